@@ -1,0 +1,19 @@
+# Settings shared by every target of our own code.
+
+if(CAROMIX_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(CAROMIX_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+elseif(NOT CAROMIX_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread or address")
+endif()
+
+# The ball arithmetic is specified in 32-bit floats rounded at every stored
+# step: no contraction into fused multiply-adds, no fast-math.
+function(caromix_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,38 @@
+# Installs the Debian packages that the build needs, or says how to.
+# Sourced by run.sh, test.sh and bench.sh.
+
+caromix_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  libx11-dev
+  xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
+  fonts-dejavu-core
+)
+
+caromix_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  printf '%s\n' "${missing[@]}"
+}
+
+# ensure_packages PKG...: installs what is missing (as root), or prints the
+# exact command and fails.
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(caromix_missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+}
