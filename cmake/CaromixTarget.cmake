@@ -17,3 +17,10 @@ function(caromix_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# Adds a layer's folder once it has a CMakeLists.txt of its own.
+macro(caromix_add_layer dir)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endmacro()
