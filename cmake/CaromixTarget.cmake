@@ -21,6 +21,6 @@ endfunction()
 # Adds a layer's folder once it has a CMakeLists.txt of its own.
 macro(caromix_add_layer dir)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
   endif()
 endmacro()
