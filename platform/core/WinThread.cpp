@@ -1,0 +1,221 @@
+#include "platform/core/WinThread.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <limits.h>
+#include <mutex>
+
+namespace {
+std::atomic<int> g_nLiveThreads{0};
+std::atomic<int> g_nThreadLimit{-1};
+
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// The sanitizers' run-time needs more of each thread's stack.
+constexpr UINT kStackScale = 4;
+#else
+constexpr UINT kStackScale = 1;
+#endif
+
+// Counts a thread that is about to be created, unless the limit is reached.
+bool ReserveThread() {
+    int live = g_nLiveThreads.load();
+    for (;;) {
+        const int limit = g_nThreadLimit.load();
+        if (limit >= 0 && live >= limit) return false;
+        if (g_nLiveThreads.compare_exchange_weak(live, live + 1)) return true;
+    }
+}
+}  // namespace
+
+// Everything the creator and the thread share: the start latch, the message
+// queue and the end signal. Owned jointly by the thread object and the
+// running thread, so that either may go first.
+class CThreadState : public CKernelObject {
+public:
+    DWORD Wait(DWORD dwMilliseconds) override {
+        std::unique_lock lock(m_mutex);
+        auto ended = [this] { return m_bFinished; };
+        if (dwMilliseconds == INFINITE) {
+            m_cv.wait(lock, ended);
+            return WAIT_OBJECT_0;
+        }
+        return m_cv.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), ended) ? WAIT_OBJECT_0
+                                                                                     : WAIT_TIMEOUT;
+    }
+
+    // Returns the previous suspend count.
+    DWORD Resume(bool bCancel) {
+        std::lock_guard lock(m_mutex);
+        const DWORD previous = m_bResumed ? 0 : 1;
+        m_bResumed = true;
+        m_bCancelled = m_bCancelled || bCancel;
+        m_cv.notify_all();
+        return previous;
+    }
+    // Blocks until resumed; false when the object was destroyed first.
+    bool WaitResumed() {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [this] { return m_bResumed; });
+        return !m_bCancelled;
+    }
+
+    void Post(const MSG& msg) {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(msg);
+        m_cv.notify_all();
+    }
+    bool HasMessage() {
+        std::lock_guard lock(m_mutex);
+        return !m_queue.empty();
+    }
+    MSG GetMessage() {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [this] { return !m_queue.empty(); });
+        MSG msg = m_queue.front();
+        m_queue.pop_front();
+        return msg;
+    }
+
+    void MarkFinished() {
+        std::lock_guard lock(m_mutex);
+        m_bFinished = true;
+        m_cv.notify_all();
+    }
+
+    pthread_t m_tid{};
+    bool m_bCreated = false;  // creator's thread only
+
+private:
+    std::mutex m_mutex;  // guards everything below
+    std::condition_variable m_cv;
+    bool m_bResumed = false;
+    bool m_bCancelled = false;
+    bool m_bFinished = false;
+    std::deque<MSG> m_queue;
+};
+
+namespace {
+struct ThreadStart {
+    CWinThread* pThread;
+    std::shared_ptr<CThreadState> pState;
+};
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+CWinThread::CWinThread() = default;
+
+CWinThread::~CWinThread() {
+    if (m_pState == nullptr || !m_pState->m_bCreated) return;
+    if (pthread_equal(m_pState->m_tid, pthread_self())) {
+        pthread_detach(m_pState->m_tid);
+        return;
+    }
+    // A thread that never ran is let go without running anything.
+    m_pState->Resume(/*bCancel=*/true);
+    pthread_join(m_pState->m_tid, nullptr);
+}
+
+BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize) {
+    if (m_pState != nullptr || !ReserveThread()) return FALSE;
+    auto state = std::make_shared<CThreadState>();
+    auto* start = new ThreadStart{this, state};
+
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    const size_t stack = std::max<size_t>(size_t(nStackSize != 0 ? nStackSize : AFX_DEFAULT_STACK_SIZE) * kStackScale,
+                                          PTHREAD_STACK_MIN);
+    pthread_attr_setstacksize(&attr, stack);
+    const int rc = pthread_create(&state->m_tid, &attr, &CWinThread::ThreadMain, start);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        delete start;
+        --g_nLiveThreads;
+        return FALSE;
+    }
+    state->m_bCreated = true;
+    m_pState = state;
+    m_hThread = state.get();
+    if ((dwCreateFlags & CREATE_SUSPENDED) == 0) ResumeThread(m_hThread);
+    return TRUE;
+}
+
+void* CWinThread::ThreadMain(void* pParam) {
+    const ThreadStart start = *static_cast<ThreadStart*>(pParam);
+    delete static_cast<ThreadStart*>(pParam);
+    if (start.pState->WaitResumed()) {
+        CWinThread* pThread = start.pThread;
+        if (pThread->InitInstance()) {
+            pThread->Run();
+        } else {
+            pThread->ExitInstance();
+        }
+        pThread->Delete();  // may free *pThread; the state lives on in start
+    }
+    --g_nLiveThreads;
+    start.pState->MarkFinished();
+    return nullptr;
+}
+
+BOOL CWinThread::InitInstance() { return FALSE; }
+
+int CWinThread::Run() {
+    LONG lIdleCount = 0;
+    for (;;) {
+        while (!m_pState->HasMessage() && OnIdle(lIdleCount++)) {
+        }
+        const MSG msg = m_pState->GetMessage();
+        if (msg.message == WM_QUIT) return ExitInstance();
+        AFX_MSG m;
+        m.message = msg.message;
+        m.wParam = msg.wParam;
+        m.lParam = msg.lParam;
+        DispatchMsg(msg.message, 0, 0, m);
+        lIdleCount = 0;
+    }
+}
+
+BOOL CWinThread::OnIdle(LONG lCount) { return lCount < 0; }
+
+int CWinThread::ExitInstance() { return 0; }
+
+void CWinThread::Delete() {
+    if (m_bAutoDelete) delete this;
+}
+
+BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_pState == nullptr) return FALSE;
+    MSG msg;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    m_pState->Post(msg);
+    return TRUE;
+}
+
+CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int /*nPriority*/, UINT nStackSize,
+                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES /*lpSecurityAttrs*/) {
+    if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread))) return nullptr;
+    auto* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
+    if (pThread == nullptr) return nullptr;
+    if (!pThread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize)) {
+        delete pThread;
+        return nullptr;
+    }
+    if ((dwCreateFlags & CREATE_SUSPENDED) == 0) ResumeThread(pThread->m_hThread);
+    return pThread;
+}
+
+DWORD ResumeThread(HANDLE hThread) {
+    auto* state = dynamic_cast<CThreadState*>(hThread);
+    return state != nullptr ? state->Resume(/*bCancel=*/false) : 0xFFFFFFFF;
+}
+
+int AfxGetLiveThreadCount() { return g_nLiveThreads.load(); }
+
+void AfxSetThreadLimit(int nLimit) { g_nThreadLimit.store(nLimit); }
