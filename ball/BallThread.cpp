@@ -1,0 +1,136 @@
+#include "ball/BallThread.h"
+
+#include <limits>
+
+#include "ball/BallCollision.h"
+#include "ball/BallMotion.h"
+#include "ball/BallRoster.h"
+#include "ball/BallStart.h"
+#include "ball/StopEvent.h"
+#include "field/CaromixView.h"
+#include "platform/core/Runtime.h"
+
+IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
+
+// The centre has no value until InitBall; NaN makes every cheap test send
+// the pair to the locked path, which skips balls that are not started.
+CBallThread::CBallThread()
+    : m_fX(std::numeric_limits<float>::quiet_NaN()), m_fY(std::numeric_limits<float>::quiet_NaN()) {}
+
+CBallThread::~CBallThread() = default;
+
+BOOL CBallThread::InitInstance() { return TRUE; }
+
+BOOL CBallThread::OnIdle(LONG lCount) {
+    BallLoop();
+    return CWinThread::OnIdle(lCount);
+}
+
+void CBallThread::InitBall(int x, int y) {
+    crt::srand(static_cast<unsigned int>(crt::_time64(nullptr)));
+    const BallStart start = DrawBallStart();
+    m_crFill = start.crFill;
+    std::lock_guard lock(m_mxMotion);
+    StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
+    m_bStarted = true;
+}
+
+int CBallThread::BallLoop() {
+    InitBall(m_nStartX, m_nStartY);
+    if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+    while (Tick()) {
+        Sleep(static_cast<DWORD>(m_pView->m_nPeriod));
+        if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+    }
+    return 0;
+}
+
+bool CBallThread::Tick() {
+    m_pView->GetClientRect(&m_rcClient);
+    const int nRadius = m_pView->m_nRadius;
+    {
+        std::lock_guard lock(m_mxMotion);
+        BallKinematics k = LoadKinematics();
+        m_rcBall = BoundingSquare(k.fX, k.fY, nRadius);
+        WallStep(k, m_rcBall, m_rcClient);
+        StoreKinematics(k);
+    }
+
+    const std::shared_ptr<const CBallRoster> roster = m_pView->m_Roster.Acquire();
+    const std::ptrdiff_t nIndex = roster->Find(this);
+    // Not listed: either removed for good, or not appended by its creator
+    // yet; only the first ends the loop.
+    if (nIndex < 0 && IsRemoved()) return false;
+    if (nIndex >= 0 && (m_pView->m_bBumping || m_pView->m_bGlancing)) CollisionPass(*roster, nIndex);
+
+    std::lock_guard lock(m_mxMotion);
+    BallKinematics k = LoadKinematics();
+    AdvanceStep(k);
+    StoreKinematics(k);
+    return true;
+}
+
+void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
+    const int nRadius = m_pView->m_nRadius;
+    const auto& balls = roster.Balls();
+    for (auto it = balls.begin() + nIndex + 1; it != balls.end(); ++it) {
+        CBallThread* pOther = *it;
+        if (CannotTouch(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
+                        pOther->m_fX.load(std::memory_order_relaxed),
+                        pOther->m_fY.load(std::memory_order_relaxed), nRadius)) {
+            continue;
+        }
+        Collide(pOther);
+    }
+}
+
+void CBallThread::Collide(CBallThread* pOther) {
+    std::lock_guard lockSelf(m_mxMotion);
+    std::lock_guard lockOther(pOther->m_mxMotion);
+    if (!m_bStarted || !pOther->m_bStarted || IsRemoved() || pOther->IsRemoved()) return;
+    BallKinematics self = LoadKinematics();
+    BallKinematics other = pOther->LoadKinematics();
+    CollidePair(self, other, m_pView->m_nRadius, m_pView->m_bGlancing, m_pView->m_bBumping);
+    StoreKinematics(self);
+    pOther->StoreKinematics(other);
+}
+
+BOOL CBallThread::GetCentre(float& fX, float& fY) const {
+    std::lock_guard lock(m_mxMotion);
+    if (!m_bStarted) return FALSE;
+    fX = m_fX.load(std::memory_order_relaxed);
+    fY = m_fY.load(std::memory_order_relaxed);
+    return TRUE;
+}
+
+void CBallThread::MarkRemoved() {
+    std::lock_guard lock(m_mxMotion);
+    m_bRemoved.store(true, std::memory_order_release);
+}
+
+BOOL CBallThread::IsStarted() const {
+    std::lock_guard lock(m_mxMotion);
+    return m_bStarted;
+}
+
+BallKinematics CBallThread::GetKinematics() const {
+    std::lock_guard lock(m_mxMotion);
+    return LoadKinematics();
+}
+
+void CBallThread::SetKinematics(const BallKinematics& k) {
+    std::lock_guard lock(m_mxMotion);
+    StoreKinematics(k);
+    m_bStarted = true;
+}
+
+BallKinematics CBallThread::LoadKinematics() const {
+    return {m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed), m_fVX, m_fVY};
+}
+
+void CBallThread::StoreKinematics(const BallKinematics& k) {
+    m_fX.store(k.fX, std::memory_order_relaxed);
+    m_fY.store(k.fY, std::memory_order_relaxed);
+    m_fVX = k.fVX;
+    m_fVY = k.fVY;
+}

@@ -1,0 +1,104 @@
+// CBallThread: one ball on the field and the worker thread that moves it.
+//
+// Thread-safety. Members are grouped by who may touch them:
+// - set by the creator before ResumeThread, constant afterwards:
+//   m_nStartX, m_nStartY, m_pView;
+// - the GUI thread only: m_bSelected;
+// - the ball's own thread only: m_rcClient;
+// - written once by the ball's own thread in InitBall and read by the GUI
+//   only after IsStarted() has returned TRUE: the brushes;
+// - guarded by m_mxMotion: the velocity, m_rcBall and the started flag; the
+//   centre is written only under m_mxMotion too, but it is atomic, so that
+//   the collision pass may read it without the lock for its cheap
+//   "cannot touch" test; every change of it happens under the lock.
+//
+// Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
+// behind it in the list (list order is creation order and never changes). A
+// collision holds both locks, so no thread ever sees half of it. The GUI
+// thread holds at most one ball lock at a time.
+//
+// Lifetime: the view's list does not own the ball. Once the ball has been
+// removed from the list its thread ends within a period, and the view frees
+// the object when neither its thread nor any roster can reach it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "ball/BallKinematics.h"
+#include "platform/WinDef.h"
+#include "platform/core/WinThread.h"
+
+class CBallRoster;
+class CCaromixView;
+
+class CBallThread : public CWinThread {
+    DECLARE_DYNCREATE(CBallThread)
+public:
+    CBallThread();
+    ~CBallThread() override;
+
+    BOOL InitInstance() override;
+    // Runs the motion loop, then the base idle processing.
+    BOOL OnIdle(LONG lCount) override;
+
+    // Sets the centre, the random velocity and the colours. The ball's own
+    // thread, first thing.
+    void InitBall(int x, int y);
+    // The motion loop: one tick per period until the stop event is signaled
+    // or the ball has been removed from the field. Returns 0.
+    int BallLoop();
+    // One tick: walls, collision pass, advance. False once the ball has been
+    // removed from the field. The ball's own thread.
+    bool Tick();
+    // Resolves contact with a ball behind this one in the list, as one step
+    // under both balls' locks. Does nothing unless both are started and on
+    // the field.
+    void Collide(CBallThread* pOther);
+
+    // GUI thread: the centre, FALSE (and nothing read) before InitBall ran.
+    BOOL GetCentre(float& fX, float& fY) const;
+    // GUI thread: takes the ball off the field for good. From then on no
+    // collision touches it and its motion loop ends at its next tick.
+    void MarkRemoved();
+    BOOL IsStarted() const;
+    BOOL IsRemoved() const { return m_bRemoved.load(std::memory_order_acquire); }
+
+    // Any thread: the kinematics under the lock (for tests and checks).
+    BallKinematics GetKinematics() const;
+    // Sets the kinematics as InitBall would, without drawing start values:
+    // for driving the motion step directly. The ball's own thread, or any
+    // thread before the ball is started.
+    void SetKinematics(const BallKinematics& k);
+
+    COLORREF GetColour() const { return m_crFill; }
+
+    // Constant after start.
+    int m_nStartX = 0;
+    int m_nStartY = 0;
+    CCaromixView* m_pView = nullptr;
+
+    // GUI thread only.
+    BOOL m_bSelected = FALSE;
+
+    // The ball's own thread only: the client rectangle of the latest tick.
+    RECT m_rcClient{};
+
+private:
+    void CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex);
+    BallKinematics LoadKinematics() const;  // REQUIRES: m_mxMotion held
+    void StoreKinematics(const BallKinematics& k);  // REQUIRES: m_mxMotion held
+
+    mutable std::mutex m_mxMotion;
+    std::atomic<float> m_fX;  // written under m_mxMotion, read anywhere
+    std::atomic<float> m_fY;
+    float m_fVX = 0.0f;         // guarded by m_mxMotion
+    float m_fVY = 0.0f;         // guarded by m_mxMotion
+    RECT m_rcBall{};            // guarded by m_mxMotion
+    bool m_bStarted = false;    // guarded by m_mxMotion
+    std::atomic<bool> m_bRemoved{false};  // set under m_mxMotion
+
+    // Written once by InitBall before m_bStarted is set.
+    COLORREF m_crFill = 0;
+};

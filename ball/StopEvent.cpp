@@ -1,0 +1,3 @@
+#include "ball/StopEvent.h"
+
+CEvent g_evStopBalls(FALSE, TRUE);

@@ -1,0 +1,93 @@
+// CCaromixView: the ball field, the single view of the single document.
+//
+// Thread-safety. The GUI thread runs every handler. Besides it, every ball
+// thread reads, each tick: m_nPeriod and m_nRadius (constant), the two
+// collision switches (atomic), the client rectangle (CWnd::GetClientRect,
+// a snapshot) and the roster board m_Roster (see ball/BallRoster.h). The
+// list m_BallList itself, m_bXor, m_rcClient and the rest are the GUI
+// thread's alone. The view outlives every ball thread: its destructor ends
+// them all and frees every ball.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "ball/BallRoster.h"
+#include "field/BallRetirement.h"
+#include "platform/WinDef.h"
+#include "platform/core/ObList.h"
+#include "platform/ui/View.h"
+
+class CBallThread;
+class CCmdUI;
+class CDlgHelp;
+
+class CCaromixView : public CView {
+    DECLARE_DYNCREATE(CCaromixView)
+public:
+    CCaromixView();
+    ~CCaromixView() override;
+
+    // --- Field state ---------------------------------------------------
+    // GUI thread only: the balls on the field, in creation order. A ball in
+    // the list is drawn, counted, hit by clicks and collided with.
+    CObList m_BallList{10};
+    // Constant for the life of the view.
+    const int m_nPeriod = 25;  // ms: the redraw interval and every ball's pause
+    const int m_nRadius = 25;  // pixels
+    // Written by the GUI thread; read by every ball thread at every tick.
+    std::atomic<BOOL> m_bGlancing{TRUE};
+    std::atomic<BOOL> m_bBumping{TRUE};
+    // GUI thread only.
+    BOOL m_bXor = TRUE;
+    RECT m_rcClient{};
+    CDlgHelp* m_pDlgHelp = nullptr;
+    // The list as the ball threads see it; republished after every change.
+    CRosterBoard m_Roster;
+
+    // --- Commands (GUI thread) -------------------------------------------
+    // Starts a ball centred at (x, y). Nothing changes when its thread
+    // cannot be created.
+    void StartBall(int x, int y);
+    // Sets the document's title to the ball and selection counts.
+    void UpdateCaption();
+    int GetSelectedCount() const;
+
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnNewBall();
+    void OnFileDelete();
+    void OnFileReset();
+    void OnEditUnselectAll();
+    void OnEditFree();
+    void OnEditGlancing();
+    void OnEditBumping();
+    void OnViewXor();
+
+    void OnUpdateFileReset(CCmdUI* pCmdUI);
+    void OnUpdateSelection(CCmdUI* pCmdUI);  // Delete and Unselect All
+    void OnUpdateEditFree(CCmdUI* pCmdUI);
+    void OnUpdateEditGlancing(CCmdUI* pCmdUI);
+    void OnUpdateEditBumping(CCmdUI* pCmdUI);
+    void OnUpdateViewXor(CCmdUI* pCmdUI);
+
+    // --- Rendering and window life ---------------------------------------
+    void OnDraw(CDC* pDC) override;
+
+    // Balls that have left the field and are not freed yet.
+    std::size_t GetRetiredCount() const { return m_Retired.GetCount(); }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Publishes m_BallList to the ball threads; returns the new version.
+    std::uint64_t PublishRoster();
+    // Tells the thread of a ball that has left the field to end, and hands
+    // the ball to m_Retired, which frees it once nothing reaches it.
+    void EndBallThread(CBallThread* pBall, std::uint64_t nVersion);
+    // Takes every ball off the field at once, ends all their threads and
+    // frees them.
+    void RemoveAllNow();
+
+    CBallRetirement m_Retired;
+};
