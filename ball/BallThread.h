@@ -67,9 +67,9 @@ public:
 
     // Any thread: the kinematics under the lock (for tests and checks).
     BallKinematics GetKinematics() const;
-    // Sets the kinematics as InitBall would, without drawing start values:
-    // for driving the motion step directly. The ball's own thread, or any
-    // thread before the ball is started.
+    // Sets the kinematics and marks the ball started, as InitBall would
+    // without drawing start values: for driving the motion step directly.
+    // Any thread.
     void SetKinematics(const BallKinematics& k);
 
     COLORREF GetColour() const { return m_crFill; }

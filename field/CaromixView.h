@@ -73,6 +73,8 @@ public:
     // --- Rendering and window life ---------------------------------------
     void OnDraw(CDC* pDC) override;
 
+    // Frees the balls that have left the field once nothing can reach them.
+    void FreeRetiredBalls() { m_Retired.FreeUnreachable(m_Roster); }
     // Balls that have left the field and are not freed yet.
     std::size_t GetRetiredCount() const { return m_Retired.GetCount(); }
 

@@ -95,7 +95,7 @@ void CCaromixView::OnFileDelete() {
         const std::uint64_t nVersion = PublishRoster();
         for (CBallThread* pBall : removed) EndBallThread(pBall, nVersion);
     }
-    m_Retired.FreeUnreachable(m_Roster);
+    FreeRetiredBalls();
     UpdateCaption();
 }
 
@@ -109,7 +109,7 @@ void CCaromixView::OnFileReset() {
         EndBallThread(pBall, nVersion);
     }
     g_evStopBalls.ResetEvent();
-    m_Retired.FreeUnreachable(m_Roster);
+    FreeRetiredBalls();
     UpdateCaption();
 }
 

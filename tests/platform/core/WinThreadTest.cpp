@@ -1,0 +1,94 @@
+#include "platform/core/WinThread.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace {
+
+// Records the framework's calls; OnIdle blocks on a latch the test controls.
+class CProbeThread : public CWinThread {
+    DECLARE_DYNCREATE(CProbeThread)
+public:
+    BOOL InitInstance() override {
+        Record("init");
+        return TRUE;
+    }
+    BOOL OnIdle(LONG lCount) override {
+        Record("idle " + std::to_string(lCount));
+        m_evIdle.SetEvent();
+        return CWinThread::OnIdle(lCount);
+    }
+    int ExitInstance() override {
+        Record("exit");
+        return 0;
+    }
+    void Record(const std::string& s) {
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back(s);
+    }
+    std::vector<std::string> Calls() {
+        std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+    CEvent m_evIdle{FALSE, TRUE};
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+};
+
+IMPLEMENT_DYNCREATE(CProbeThread, CWinThread)
+
+TEST(WinThreadTest, RunsInitThenIdleAndEndsOnQuit) {
+    const int liveBefore = AfxGetLiveThreadCount();
+    auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0,
+                                                        CREATE_SUSPENDED, nullptr));
+    ASSERT_NE(t, nullptr);
+    t->m_bAutoDelete = FALSE;
+    EXPECT_EQ(WaitForSingleObject(t->m_evIdle, 20), WAIT_TIMEOUT) << "a suspended thread ran";
+    EXPECT_TRUE(t->Calls().empty());
+    EXPECT_EQ(ResumeThread(t->m_hThread), 1u);
+    EXPECT_EQ(WaitForSingleObject(t->m_evIdle, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(t->m_hThread, 0), WAIT_TIMEOUT);
+    t->PostThreadMessage(WM_QUIT, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(t->m_hThread, INFINITE), WAIT_OBJECT_0);
+    EXPECT_EQ(t->Calls(), (std::vector<std::string>{"init", "idle 0", "exit"}));
+    delete t;
+    EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
+}
+
+TEST(WinThreadTest, AutoDeleteFreesTheObjectItself) {
+    auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread)));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(WaitForSingleObject(t->m_evIdle, INFINITE), WAIT_OBJECT_0);
+    const int live = AfxGetLiveThreadCount();
+    t->PostThreadMessage(WM_QUIT, 0, 0);
+    // The object and its handle are gone once it ends; wait on the count.
+    while (AfxGetLiveThreadCount() >= live) Sleep(1);
+}
+
+TEST(WinThreadTest, NeverResumedThreadIsLetGoOnDestruction) {
+    const int liveBefore = AfxGetLiveThreadCount();
+    auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0,
+                                                        CREATE_SUSPENDED, nullptr));
+    ASSERT_NE(t, nullptr);
+    delete t;
+    EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
+}
+
+TEST(WinThreadTest, CreationFailsPastTheLimitAndLeavesNothing) {
+    const int liveBefore = AfxGetLiveThreadCount();
+    AfxSetThreadLimit(liveBefore);
+    EXPECT_EQ(AfxBeginThread(RUNTIME_CLASS(CProbeThread)), nullptr);
+    AfxSetThreadLimit(-1);
+    EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
+    EXPECT_EQ(AfxBeginThread(RUNTIME_CLASS(CObject)), nullptr);
+    EXPECT_EQ(ResumeThread(nullptr), 0xFFFFFFFFu);
+}
+
+}  // namespace
