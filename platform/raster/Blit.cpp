@@ -1,0 +1,52 @@
+#include "platform/raster/Blit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Moves the start of a run of n forward until both ends are on their
+// surfaces, then shortens it to fit both. False when nothing is left.
+bool clipAxis(std::int64_t& dest, std::int64_t& src, std::int64_t& n, std::int64_t destLimit,
+              std::int64_t srcLimit) {
+    const std::int64_t skip = std::max({std::int64_t(0), -dest, -src});
+    dest += skip;
+    src += skip;
+    n = std::min({n - skip, destLimit - dest, srcLimit - src});
+    return n > 0;
+}
+
+}  // namespace
+
+void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w,
+              std::int64_t h, std::uint32_t pixel) {
+    std::int64_t sameX = x;
+    std::int64_t sameY = y;
+    if (!clipAxis(x, sameX, w, dest.width, dest.width)) return;
+    if (!clipAxis(y, sameY, h, dest.height, dest.height)) return;
+    for (std::int64_t row = y; row < y + h; ++row) {
+        std::fill_n(dest.bits + row * dest.stride + x, w, pixel);
+    }
+}
+
+void copyRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w,
+              std::int64_t h, const Surface& src, std::int64_t xSrc, std::int64_t ySrc) {
+    if (!clipAxis(x, xSrc, w, dest.width, src.width)) return;
+    if (!clipAxis(y, ySrc, h, dest.height, src.height)) return;
+    std::uint32_t* to = dest.bits + y * dest.stride + x;
+    const std::uint32_t* from = src.bits + ySrc * src.stride + xSrc;
+    const auto bytes = std::size_t(w) * sizeof(std::uint32_t);
+    // Copying downwards within one buffer must start at the bottom row so
+    // no source row is overwritten before it is read; memmove covers
+    // overlap within a row.
+    if (std::greater<>{}(to, from)) {
+        for (std::int64_t row = h - 1; row >= 0; --row) {
+            std::memmove(to + row * dest.stride, from + row * src.stride, bytes);
+        }
+    } else {
+        for (std::int64_t row = 0; row < h; ++row) {
+            std::memmove(to + row * dest.stride, from + row * src.stride, bytes);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "platform/raster/EllipseRaster.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/raster/SpanFill.h"
+
+namespace {
+
+// Clips each row once, then hands whole runs to the span loops.
+template <int Mode, class FillInside>
+void drawRows(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
+              std::int64_t top, std::uint32_t pen, FillInside fillInside) {
+    const auto y0 = static_cast<int>(std::max<std::int64_t>(top, 0));
+    const auto y1 = static_cast<int>(std::min<std::int64_t>(top + spans.height(), surface.height));
+    const auto clipped = [&](int column) {
+        return static_cast<int>(std::clamp<std::int64_t>(left + column, 0, surface.width));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const EllipseRow& span = spans.rows()[std::size_t(y - top)];
+        std::uint32_t* row = surface.bits + y * surface.stride;
+        const int innerBegin = clipped(span.innerBegin);
+        const int innerEnd = clipped(span.innerEnd);
+        fillSpan<Mode>(row, clipped(span.begin), innerBegin, pen);
+        fillInside(row, y, innerBegin, innerEnd);
+        fillSpan<Mode>(row, innerEnd, clipped(span.end), pen);
+    }
+}
+
+std::array<PatternRow, 8> patternRows(const EllipsePaint& paint) {
+    const std::uint32_t all = ~std::uint32_t(0);
+    std::array<PatternRow, 8> rows{};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool line = ((paint.brush->pattern[std::size_t(y)] >> x) & 1u) != 0;
+            rows[std::size_t(y)].colour[std::size_t(x)] = line ? paint.brush->pixel : paint.background;
+            rows[std::size_t(y)].mask[std::size_t(x)] = line || paint.opaque ? all : 0;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
+                 std::int64_t top, const EllipsePaint& paint) {
+    withMixMode(paint.mixMode, [&](auto mode) {
+        constexpr int kMode = decltype(mode)::value;
+        if (paint.brush->isHatched()) {
+            const std::array<PatternRow, 8> rows = patternRows(paint);
+            drawRows<kMode>(surface, spans, left, top, paint.pen,
+                            [&](std::uint32_t* row, int y, int begin, int end) {
+                                fillPatternSpan<kMode>(row, begin, end, rows[std::size_t(y & 7)]);
+                            });
+        } else {
+            const std::uint32_t colour = paint.brush->pixel;
+            drawRows<kMode>(surface, spans, left, top, paint.pen,
+                            [&](std::uint32_t* row, int, int begin, int end) {
+                                fillSpan<kMode>(row, begin, end, colour);
+                            });
+        }
+    });
+}

@@ -1,0 +1,42 @@
+// What an HDC points to: where a DC draws and what it draws with. The DC
+// owns its default brush and bitmap, so what SelectObject hands back is
+// never null, and it refers to selected objects through their CBrush and
+// CBitmap, which the caller keeps alive while they are selected.
+#pragma once
+
+#include "platform/raster/Bitmap.h"
+#include "platform/raster/Brush.h"
+#include "platform/raster/GdiDefs.h"
+#include "platform/raster/SpanCache.h"
+#include "platform/raster/Surface.h"
+
+struct GdiDc {
+    static constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+    GdiDc(const GdiDc&) = delete;
+    GdiDc& operator=(const GdiDc&) = delete;
+
+    // A memory DC holding its own 1x1 bitmap; nullptr when out of memory.
+    static GdiDc* createMemory(SIZE display) noexcept;
+    // A DC drawing onto pixels the caller owns; nullptr when out of memory.
+    static GdiDc* createOnSurface(const Surface& pixels, SIZE display) noexcept;
+
+    bool isMemory() const;
+    // Where drawing goes now; empty (no bits) when nothing usable is there.
+    Surface surface() const;
+
+    SIZE display;
+    CBrush defaultBrush;
+    CBitmap defaultBitmap;
+    CBrush* brush = &defaultBrush;
+    // Always set on a memory DC, never on a surface DC.
+    CBitmap* bitmap = nullptr;
+    Surface external;
+    int mixMode = R2_COPYPEN;
+    int bkMode = OPAQUE;
+    COLORREF bkColor = kWhite;
+    SpanCache spans;
+
+private:
+    explicit GdiDc(SIZE displaySize);
+};

@@ -1,0 +1,3 @@
+#include "platform/raster/GdiObjectHandle.h"
+
+GdiObject::~GdiObject() = default;
