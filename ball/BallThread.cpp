@@ -28,8 +28,15 @@ BOOL CBallThread::OnIdle(LONG lCount) {
 
 void CBallThread::InitBall(int x, int y) {
     crt::srand(static_cast<unsigned int>(crt::_time64(nullptr)));
-    const BallStart start = DrawBallStart();
+    ApplyStart(x, y, DrawBallStart());
+}
+
+void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
     m_crFill = start.crFill;
+    for (CBrush* pBrush : {&m_brHatchXor, &m_brHatch, &m_brFill}) pBrush->DeleteObject();
+    m_brFill.CreateSolidBrush(start.crFill);
+    m_brHatch.CreateHatchBrush(HS_DIAGCROSS, HatchColour(start.crFill));
+    m_brHatchXor.CreateHatchBrush(HS_DIAGCROSS, HatchXorColour(start.crFill));
     std::lock_guard lock(m_mxMotion);
     StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
     m_bStarted = true;
@@ -93,6 +100,32 @@ void CBallThread::Collide(CBallThread* pOther) {
     CollidePair(self, other, m_pView->m_nRadius, m_pView->m_bGlancing, m_pView->m_bBumping);
     StoreKinematics(self);
     pOther->StoreKinematics(other);
+}
+
+void CBallThread::Draw(CDC* pDC) {
+    RECT rc;
+    {
+        std::lock_guard lock(m_mxMotion);
+        if (!m_bStarted) return;
+        rc = BoundingSquare(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
+                            m_pView->m_nRadius);
+        m_rcBall = rc;
+    }
+    CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
+    pDC->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
+    pDC->SelectObject(pOldBrush);
+    if (m_bSelected) {
+        pOldBrush = pDC->SelectObject(m_pView->m_bXor ? &m_brHatchXor : &m_brHatch);
+        const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
+        pDC->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
+        pDC->SetBkMode(nOldBkMode);
+        pDC->SelectObject(pOldBrush);
+    }
+}
+
+RECT CBallThread::GetBallRect() const {
+    std::lock_guard lock(m_mxMotion);
+    return m_rcBall;
 }
 
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {

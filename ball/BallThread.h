@@ -6,7 +6,8 @@
 // - the GUI thread only: m_bSelected;
 // - the ball's own thread only: m_rcClient;
 // - written once by the ball's own thread in InitBall and read by the GUI
-//   only after IsStarted() has returned TRUE: the brushes;
+//   only after it has seen the started flag under m_mxMotion: the colour
+//   and the brushes;
 // - guarded by m_mxMotion: the velocity, m_rcBall and the started flag; the
 //   centre is written only under m_mxMotion too, but it is atomic, so that
 //   the collision pass may read it without the lock for its cheap
@@ -27,8 +28,10 @@
 #include <mutex>
 
 #include "ball/BallKinematics.h"
+#include "ball/BallStart.h"
 #include "platform/WinDef.h"
 #include "platform/core/WinThread.h"
+#include "platform/raster/Dc.h"
 
 class CBallRoster;
 class CCaromixView;
@@ -46,6 +49,10 @@ public:
     // Sets the centre, the random velocity and the colours. The ball's own
     // thread, first thing.
     void InitBall(int x, int y);
+    // Sets the centre, the velocity and the colour with its brushes, then
+    // marks the ball started: InitBall without the random draws. The ball's
+    // own thread, or any thread while that thread does not run its loop.
+    void ApplyStart(int x, int y, const BallStart& start);
     // The motion loop: one tick per period until the stop event is signaled
     // or the ball has been removed from the field. Returns 0.
     int BallLoop();
@@ -74,6 +81,14 @@ public:
 
     COLORREF GetColour() const { return m_crFill; }
 
+    // Paints the ball into pDC in pDC's mix mode, with the cross-hatch on
+    // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
+    // and background mode as it found them. GUI thread; draws nothing
+    // before the ball is started.
+    void Draw(CDC* pDC);
+    // The bounding square of the latest tick or drawing.
+    RECT GetBallRect() const;
+
     // Constant after start.
     int m_nStartX = 0;
     int m_nStartY = 0;
@@ -99,6 +114,10 @@ private:
     bool m_bStarted = false;    // guarded by m_mxMotion
     std::atomic<bool> m_bRemoved{false};  // set under m_mxMotion
 
-    // Written once by InitBall before m_bStarted is set.
+    // Written once by InitBall before m_bStarted is set. Destroyed in the
+    // reverse order: the XOR hatch, the hatch, the fill.
     COLORREF m_crFill = 0;
+    CBrush m_brFill;
+    CBrush m_brHatch;     // the selection mark while XOR drawing is off
+    CBrush m_brHatchXor;  // the selection mark while XOR drawing is on
 };

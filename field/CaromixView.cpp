@@ -9,6 +9,8 @@ IMPLEMENT_DYNCREATE(CCaromixView, CView)
 
 BEGIN_MESSAGE_MAP(CCaromixView, CView)
     ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
+    ON_WM_DESTROY()
     ON_COMMAND(ID_FILE_NEW, &CCaromixView::OnNewBall)
     ON_COMMAND(ID_FILE_DELETE, &CCaromixView::OnFileDelete)
     ON_COMMAND(ID_FILE_RESET, &CCaromixView::OnFileReset)
@@ -28,7 +30,10 @@ END_MESSAGE_MAP()
 
 CCaromixView::CCaromixView() = default;
 
-CCaromixView::~CCaromixView() { RemoveAllNow(); }
+CCaromixView::~CCaromixView() {
+    RemoveAllNow();
+    FreeSurface();
+}
 
 std::uint64_t CCaromixView::PublishRoster() {
     std::vector<CBallThread*> balls;
@@ -55,5 +60,3 @@ void CCaromixView::RemoveAllNow() {
     for (CBallThread* pBall : removed) EndBallThread(pBall, nVersion);
     m_Retired.FreeAll(m_Roster);
 }
-
-void CCaromixView::OnDraw(CDC* /*pDC*/) {}

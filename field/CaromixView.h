@@ -16,11 +16,18 @@
 #include "field/BallRetirement.h"
 #include "platform/WinDef.h"
 #include "platform/core/ObList.h"
+#include "platform/raster/Dc.h"
 #include "platform/ui/View.h"
 
 class CBallThread;
 class CCmdUI;
 class CDlgHelp;
+
+// The view's render timer.
+constexpr UINT_PTR ID_TIMER_DRAW = 137;
+
+// 1 while a render is under way. The GUI thread's alone.
+extern int g_bDrawing;
 
 class CCaromixView : public CView {
     DECLARE_DYNCREATE(CCaromixView)
@@ -41,6 +48,9 @@ public:
     // GUI thread only.
     BOOL m_bXor = TRUE;
     RECT m_rcClient{};
+    CDC m_dcMem;      // the off-screen surface, at least 1600 by 1200
+    CBitmap m_bmpMem;
+    CGdiObject* m_pOldBitmap = nullptr;
     CDlgHelp* m_pDlgHelp = nullptr;
     // The list as the ball threads see it; republished after every change.
     CRosterBoard m_Roster;
@@ -71,7 +81,16 @@ public:
     void OnUpdateViewXor(CCmdUI* pCmdUI);
 
     // --- Rendering and window life ---------------------------------------
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Makes the off-screen surface (once: a repeated call reuses it), sets
+    // the caption and starts the render timer.
+    void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnDestroy();
+    // Whitens the surface, draws every ball in list order (mixing colours
+    // when m_bXor is set) and copies the picture to the window in one piece.
+    void DrawField();
 
     // Frees the balls that have left the field once nothing can reach them.
     void FreeRetiredBalls() { m_Retired.FreeUnreachable(m_Roster); }
@@ -90,6 +109,10 @@ private:
     // Takes every ball off the field at once, ends all their threads and
     // frees them.
     void RemoveAllNow();
+    // The surface of OnInitialUpdate; nothing is left of it when either
+    // part cannot be made, and rendering then draws nothing.
+    void CreateSurface();
+    void FreeSurface();
 
     CBallRetirement m_Retired;
 };

@@ -70,3 +70,15 @@ UINT CWnd::GetTimerInterval(UINT_PTR nIDEvent) const {
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
+
+CDC* CWnd::GetDC() {
+    RECT rc;
+    GetClientRect(&rc);
+    return m_surface.Open(rc.right, rc.bottom);
+}
+
+int CWnd::ReleaseDC(CDC* /*pDC*/) {
+    m_surface.Close();
+    OnSurfaceUpdated();
+    return 1;
+}

@@ -14,6 +14,7 @@
 
 #include "platform/WinDef.h"
 #include "platform/core/CmdTarget.h"
+#include "platform/ui/WindowSurface.h"
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -40,6 +41,15 @@ public:
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
+    // A DC that draws onto the client area, valid until ReleaseDC, which
+    // shows what was drawn. GUI thread.
+    CDC* GetDC();
+    int ReleaseDC(CDC* pDC);
+    // The pixels that the client area shows.
+    const CWindowSurface& GetSurface() const { return m_surface; }
+    // The display that DCs made from this window's DC report.
+    void SetDisplaySize(SIZE display) { m_surface.SetDisplaySize(display); }
+
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -47,8 +57,11 @@ protected:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // The default processing of the message being handled.
     LRESULT Default();
+    // ReleaseDC has handed over new pixels; the native window repaints.
+    virtual void OnSurfaceUpdated() {}
 
 private:
     std::atomic<std::uint64_t> m_clientSize{0};  // cx in the low half, cy in the high half
     std::map<UINT_PTR, UINT> m_timers;           // id to interval
+    CWindowSurface m_surface;
 };

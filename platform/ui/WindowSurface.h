@@ -1,0 +1,41 @@
+// The pixels of a window's client area: the finished pictures that window
+// DCs hand over, which the native window then shows as they are.
+//
+// GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/Dc.h"
+
+class CWindowSurface {
+public:
+    CWindowSurface() = default;
+    CWindowSurface(const CWindowSurface&) = delete;
+    CWindowSurface& operator=(const CWindowSurface&) = delete;
+
+    // A DC on the surface, resized to cx by cy first (new pixels are white).
+    // A zero size gives a DC that draws nothing visible.
+    CDC* Open(int cx, int cy);
+    void Close();
+
+    // What GetDeviceCaps reports for HORZRES and VERTRES on DCs made from
+    // the window's DC.
+    void SetDisplaySize(SIZE display) { m_display = display; }
+    SIZE GetDisplaySize() const { return m_display; }
+
+    int GetWidth() const { return m_cx; }
+    int GetHeight() const { return m_cy; }
+    // Rows of GetWidth() pixels, 0xFFRRGGBB, top row first.
+    const std::uint32_t* GetBits() const { return m_pixels.data(); }
+    COLORREF GetPixel(int x, int y) const;
+
+private:
+    std::vector<std::uint32_t> m_pixels;
+    std::uint32_t m_scratch = 0;
+    int m_cx = 0;
+    int m_cy = 0;
+    SIZE m_display = CDC::kDefaultDisplay;
+    CDC m_dc;
+};
