@@ -25,7 +25,7 @@ constexpr DWORD WS_OVERLAPPEDWINDOW =
 // Frame styles: the caption shows the document's title after the frame's
 // own (FWS_ADDTOTITLE), or before it with FWS_PREFIXTITLE as well.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
-constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
+constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
 
 // The style of a view in its frame.
 constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
