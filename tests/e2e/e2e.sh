@@ -17,13 +17,20 @@ done
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 pid=
+wm=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+# A window manager, so that the window starts maximised and takes the focus
+# as on a desktop.
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+wm=$!
+sleep 0.5
 
 "$bin" >"$out/caromix.log" 2>&1 &
 pid=$!
@@ -41,7 +48,8 @@ wait_threads() {
 }
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT
-click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
+# No --sync: it waits forever when the pointer is already there.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$wid" key --clearmodifiers "$@"; }
 
 step "start-up"
@@ -49,9 +57,19 @@ wait_caption "Caromix - 0 Balls"
 baseline=$(threads)
 
 step "a click on empty space adds a ball; a second click on it selects it"
-click 300 300
-wait_caption "Caromix - 1 Balls"
-click 300 300
+# The ball moves from the start (up to 6 pixels a tick) and a click hits it
+# only once its thread has set its start values, so the second click comes
+# 20 ms after the first, 8 pixels off (or it would be a double click). A
+# ball that got away in the meantime is no failure of the program: reset and
+# try again.
+for attempt in 1 2 3 4 5; do
+  xdotool mousemove $((X + 300)) $((Y + 300)) click 1 sleep 0.02 mousemove $((X + 308)) $((Y + 300)) click 1
+  sleep 0.1
+  [ "$(caption)" = "Caromix - 1 Balls; 1 Selected" ] && break
+  [ "$(caption)" = "Caromix - 2 Balls" ] || fail "caption is '$(caption)' after two clicks"
+  key ctrl+r
+  wait_caption "Caromix - 0 Balls"
+done
 wait_caption "Caromix - 1 Balls; 1 Selected"
 
 step "Ctrl+D deletes the selected ball"
