@@ -8,6 +8,7 @@
 #include "ball/BallStart.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
+#include "platform/core/DelayPoint.h"
 #include "platform/core/Runtime.h"
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
@@ -57,6 +58,7 @@ bool CBallThread::Tick() {
     const int nRadius = m_pView->m_nRadius;
     {
         std::lock_guard lock(m_mxMotion);
+        CAROMIX_DELAY_POINT("BallThread.Walls");
         BallKinematics k = LoadKinematics();
         m_rcBall = BoundingSquare(k.fX, k.fY, nRadius);
         WallStep(k, m_rcBall, m_rcClient);
@@ -65,6 +67,7 @@ bool CBallThread::Tick() {
 
     const std::shared_ptr<const CBallRoster> roster = m_pView->m_Roster.Acquire();
     const std::ptrdiff_t nIndex = roster->Find(this);
+    CAROMIX_DELAY_POINT("BallThread.BeforePass");
     // Not listed: either removed for good, or not appended by its creator
     // yet; only the first ends the loop.
     if (nIndex < 0 && IsRemoved()) return false;
@@ -93,6 +96,7 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
 
 void CBallThread::Collide(CBallThread* pOther) {
     std::lock_guard lockSelf(m_mxMotion);
+    CAROMIX_DELAY_POINT("BallThread.Collide");
     std::lock_guard lockOther(pOther->m_mxMotion);
     if (!m_bStarted || !pOther->m_bStarted || IsRemoved() || pOther->IsRemoved()) return;
     BallKinematics self = LoadKinematics();
@@ -106,6 +110,7 @@ void CBallThread::Draw(CDC* pDC) {
     RECT rc;
     {
         std::lock_guard lock(m_mxMotion);
+        CAROMIX_DELAY_POINT("BallThread.Draw");
         if (!m_bStarted) return;
         rc = BoundingSquare(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
                             m_pView->m_nRadius);
@@ -138,6 +143,7 @@ BOOL CBallThread::GetCentre(float& fX, float& fY) const {
 
 void CBallThread::MarkRemoved() {
     std::lock_guard lock(m_mxMotion);
+    CAROMIX_DELAY_POINT("BallThread.MarkRemoved");
     m_bRemoved.store(true, std::memory_order_release);
 }
 

@@ -11,6 +11,13 @@ elseif(NOT CAROMIX_SANITIZE STREQUAL "")
   message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread or address")
 endif()
 
+# The delay points of platform/core/DelayPoint.h; off in the normal build,
+# where they compile to nothing.
+option(CAROMIX_DELAY_HOOKS "Build the seeded delay points for stress tests" OFF)
+if(CAROMIX_DELAY_HOOKS)
+  add_compile_definitions(CAROMIX_DELAY_HOOKS)
+endif()
+
 # The ball arithmetic is specified in 32-bit floats rounded at every stored
 # step: no contraction into fused multiply-adds, no fast-math.
 function(caromix_target_defaults target)
