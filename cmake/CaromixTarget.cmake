@@ -4,6 +4,8 @@ if(CAROMIX_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(CAROMIX_SANITIZE STREQUAL "address")
+  # g++ leaves float-cast-overflow out of "undefined"; it is what catches a
+  # float converted to an int that cannot hold it.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
