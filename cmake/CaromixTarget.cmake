@@ -9,8 +9,15 @@ elseif(CAROMIX_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+elseif(CAROMIX_SANITIZE STREQUAL "fuzzer")
+  # clang only: libFuzzer's coverage on all our code with the checks of the
+  # address build; the fuzz targets themselves link -fsanitize=fuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                      -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz-coverage-ignore.txt
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 elseif(NOT CAROMIX_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread or address")
+  message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread, address or fuzzer")
 endif()
 
 # The delay points of platform/core/DelayPoint.h; off in the normal build,
