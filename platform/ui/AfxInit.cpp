@@ -1,0 +1,7 @@
+#include "platform/ui/AfxInit.h"
+
+void InitCommonControls() {}
+
+BOOL AfxOleInit() { return TRUE; }
+
+void AfxEnableControlContainer() {}

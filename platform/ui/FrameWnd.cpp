@@ -1,0 +1,131 @@
+#include "platform/ui/FrameWnd.h"
+
+#include <QMainWindow>
+#include <vector>
+
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/ResourceHandle.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/qt/FrameCommands.h"
+#include "platform/ui/qt/NativeWindow.h"
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    std::wstring strDoc;
+    AfxLoadString(nIDResource, strDoc);
+    m_strTitle = strDoc.substr(0, strDoc.find(L'\n'));
+
+    CREATESTRUCT cs;
+    cs.style = LONG(dwDefaultStyle);
+    cs.lpszName = m_strTitle.c_str();
+    cs.hwndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    cs.lpCreateParams = pContext;
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    auto* pParent = static_cast<CNativeWindow*>(cs.hwndParent);
+    auto* pWindow = new QMainWindow(pParent != nullptr ? pParent->GetWidget() : nullptr, Qt::Window);
+    if ((DWORD(cs.style) & WS_MAXIMIZE) != 0) pWindow->setWindowState(Qt::WindowMaximized);
+    m_pCommands = std::make_unique<CFrameCommands>(this, pWindow);
+    if (const RESOURCE_MODULE* pModule = AfxGetResourceHandle()) {
+        if (const RES_MENU* pMenu = pModule->FindMenu(nIDResource)) m_pCommands->LoadMenu(*pMenu);
+        if (const RES_ACCELTABLE* pKeys = pModule->FindAccelTable(nIDResource)) m_pCommands->LoadAccelerators(*pKeys);
+    }
+    return AttachNative(new CNativeWindow(this, pWindow, CNativeWindow::Kind::Widget), cs);
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
+    return OnCreateClient(lpcs, static_cast<CCreateContext*>(lpcs->lpCreateParams)) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT /*lpcs*/, CCreateContext* pContext) {
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr) return TRUE;
+    return CreateView(pContext) != nullptr;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
+    CObject* pObject = pContext->m_pNewViewClass->CreateObject();
+    if (pObject == nullptr) return nullptr;
+    if (!pObject->IsKindOf(RUNTIME_CLASS(CWnd))) {
+        delete pObject;
+        return nullptr;
+    }
+    auto* pView = static_cast<CWnd*>(pObject);
+    // On failure the view has freed itself.
+    if (!pView->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, RECT{}, this, nID, pContext)) return nullptr;
+    static_cast<QMainWindow*>(m_hWnd->GetWidget())->setCentralWidget(pView->m_hWnd->GetWidget());
+    return pView;
+}
+
+void CFrameWnd::SetActiveView(CView* pView) {
+    m_pViewActive = pView;
+    if (pView != nullptr && pView->m_hWnd != nullptr) pView->m_hWnd->GetWidget()->setFocus();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+    std::vector<CView*> views;
+    for (CView* pView : pDoc->GetViews()) {
+        if (pView->GetParentFrame() == this) views.push_back(pView);
+    }
+    if (m_pViewActive == nullptr && !views.empty()) SetActiveView(views.front());
+    for (CView* pView : views) pView->OnInitialUpdate();
+    if (bMakeVisible) ActivateFrame();
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    ShowWindow(nCmdShow == -1 ? SW_SHOW : nCmdShow);
+    if (m_hWnd == nullptr) return;
+    m_hWnd->GetWidget()->raise();
+    m_hWnd->GetWidget()->activateWindow();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    const CDocument* pDoc = GetActiveDocument();
+    if (!bAddToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0 || pDoc == nullptr) {
+        SetWindowText(m_strTitle);
+    } else if ((GetStyle() & FWS_PREFIXTITLE) != 0) {
+        SetWindowText(pDoc->GetTitle() + L" - " + m_strTitle);
+    } else {
+        SetWindowText(m_strTitle + L" - " + pDoc->GetTitle());
+    }
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (m_pViewActive != nullptr && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnClose() {
+    if (CDocument* pDoc = GetActiveDocument()) {
+        pDoc->OnCloseDocument();
+        return;
+    }
+    DestroyWindow();
+}
+
+void CFrameWnd::OnNcDestroy() {
+    m_pCommands.reset();
+    m_pViewActive = nullptr;
+    CWnd::OnNcDestroy();
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }

@@ -1,0 +1,140 @@
+#include "platform/ui/WinApp.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <algorithm>
+
+#include "platform/ui/AfxRes.h"
+#include "platform/ui/CommandLineInfo.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/SingleDocTemplate.h"
+#include "platform/ui/qt/QtText.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
+
+namespace {
+CWinApp* g_pApp = nullptr;
+const QString kRecentFileSection = QStringLiteral("Recent File List");
+}  // namespace
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
+
+void AfxPostQuitMessage(int nExitCode) {
+    if (QCoreApplication* pQtApp = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(pQtApp, [nExitCode] { QCoreApplication::exit(nExitCode); }, Qt::QueuedConnection);
+    }
+}
+
+CWinApp::CWinApp(const wchar_t* lpszAppName) {
+    if (lpszAppName != nullptr) m_strAppName = lpszAppName;
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this) g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+    m_nExitCode = QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() {
+    SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }
+
+CDocument* CWinApp::OpenDocumentFile(const wchar_t* lpszFileName) {
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::CloseAllDocuments() {
+    for (const auto& pTemplate : m_templates) {
+        if (CDocument* pDoc = pTemplate->GetOnlyDocument()) pDoc->OnCloseDocument();
+    }
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const {
+    for (std::size_t i = 0; i < m_args.size(); ++i) {
+        const std::wstring& arg = m_args[i];
+        const BOOL bFlag = !arg.empty() && arg.front() == L'-';
+        rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, i + 1 == m_args.size());
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    switch (rCmdInfo.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            // The program's own ID_FILE_NEW entry, when it has one, decides.
+            if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
+            return m_pMainWnd != nullptr;
+        case CCommandLineInfo::FileOpen:
+            return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+        case CCommandLineInfo::FileNothing:
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {
+    m_strRegistryKey = lpszRegistryKey;
+    QCoreApplication::setOrganizationName(ToQString(m_strRegistryKey));
+    QCoreApplication::setApplicationName(ToQString(m_strAppName));
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+    m_nMaxMRU = nMaxMRU;
+    m_recentFiles.clear();
+    QSettings settings;
+    settings.beginGroup(kRecentFileSection);
+    for (UINT i = 1; i <= m_nMaxMRU; ++i) {
+        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!file.isEmpty()) m_recentFiles.push_back(FromQString(file));
+    }
+}
+
+void CWinApp::SaveStdProfileSettings() const {
+    if (m_nMaxMRU == 0) return;
+    QSettings settings;
+    settings.beginGroup(kRecentFileSection);
+    for (UINT i = 1; i <= m_nMaxMRU; ++i) {
+        const QString key = QStringLiteral("File%1").arg(i);
+        if (i <= m_recentFiles.size()) {
+            settings.setValue(key, ToQString(m_recentFiles[i - 1]));
+        } else {
+            settings.remove(key);
+        }
+    }
+}
+
+void CWinApp::AddToRecentFileList(const std::wstring& pathName) {
+    if (m_nMaxMRU == 0) return;
+    std::erase(m_recentFiles, pathName);
+    m_recentFiles.insert(m_recentFiles.begin(), pathName);
+    if (m_recentFiles.size() > m_nMaxMRU) m_recentFiles.resize(m_nMaxMRU);
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    std::wstring pathName;
+    if (AfxGetFileName(TRUE, L"", pathName)) OpenDocumentFile(pathName.c_str());
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) m_pMainWnd->SendMessage(WM_CLOSE);
+}

@@ -1,0 +1,133 @@
+#include "platform/ui/qt/NativeWindow.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "platform/ui/Wnd.h"
+
+CNativeWindow::CNativeWindow(CWnd* pOwner, QWidget* pWidget, Kind kind)
+    : QObject(pWidget), m_pOwner(pOwner), m_pWidget(pWidget), m_kind(kind) {
+    if (m_kind == Kind::Surface) pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
+    pWidget->installEventFilter(this);
+}
+
+CNativeWindow::~CNativeWindow() {
+    if (m_pOwner != nullptr) m_pOwner->m_hWnd = nullptr;
+}
+
+CNativeWindow* CNativeWindow::FromWidget(const QWidget* pWidget) {
+    for (QObject* pChild : pWidget->children()) {
+        if (auto* pNative = dynamic_cast<CNativeWindow*>(pChild)) return pNative;
+    }
+    return nullptr;
+}
+
+QWidget* CNativeWindow::WidgetOf(const CWnd* pWnd) {
+    return pWnd != nullptr && pWnd->m_hWnd != nullptr ? pWnd->m_hWnd->GetWidget() : nullptr;
+}
+
+void CNativeWindow::StartTimer(UINT_PTR nIDEvent, UINT nElapse) {
+    StopTimer(nIDEvent);
+    m_timers[nIDEvent] = startTimer(int(nElapse));
+}
+
+void CNativeWindow::StopTimer(UINT_PTR nIDEvent) {
+    const auto it = m_timers.find(nIDEvent);
+    if (it == m_timers.end()) return;
+    killTimer(it->second);
+    m_timers.erase(it);
+}
+
+void CNativeWindow::SurfaceUpdated() {
+    // A paint under way shows the new pixels anyway; asking for another
+    // would repaint for ever.
+    if (!m_bPainting && m_pWidget != nullptr) m_pWidget->update();
+}
+
+void CNativeWindow::Invalidate() {
+    m_bInvalid = true;
+    if (m_pWidget != nullptr) m_pWidget->update();
+}
+
+void CNativeWindow::Detach() {
+    m_pOwner = nullptr;
+    for (const auto& [nIDEvent, nQtId] : m_timers) killTimer(nQtId);
+    m_timers.clear();
+    if (m_pWidget != nullptr) m_pWidget->removeEventFilter(this);
+}
+
+void CNativeWindow::Release() {
+    Detach();
+    if (m_pWidget == nullptr) return;
+    m_pWidget->hide();
+    m_pWidget->deleteLater();
+}
+
+bool CNativeWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched != m_pWidget || m_pOwner == nullptr) return false;
+    switch (pEvent->type()) {
+        case QEvent::Resize: {
+            const QSize size = m_pWidget->size();
+            m_pOwner->SetClientSize(size.width(), size.height());
+            m_bInvalid = true;
+            const WPARAM kind = m_pWidget->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+            m_pOwner->SendMessage(WM_SIZE, kind, MAKELPARAM(size.width(), size.height()));
+            return false;
+        }
+        case QEvent::Close:
+            // The window object decides; its default destroys the window.
+            pEvent->ignore();
+            m_pOwner->SendMessage(WM_CLOSE);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+            if (m_kind != Kind::Surface || pMouse->button() != Qt::LeftButton) return false;
+            WPARAM keys = MK_LBUTTON;
+            if (pMouse->modifiers() & Qt::ShiftModifier) keys |= MK_SHIFT;
+            if (pMouse->modifiers() & Qt::ControlModifier) keys |= MK_CONTROL;
+            const QPoint at = pMouse->position().toPoint();
+            const UINT message = pEvent->type() == QEvent::MouseButtonPress ? WM_LBUTTONDOWN : WM_LBUTTONDBLCLK;
+            m_pOwner->SendMessage(message, keys, MAKELPARAM(at.x(), at.y()));
+            return true;
+        }
+        case QEvent::Paint:
+            return m_kind == Kind::Surface && Paint();
+        default:
+            return false;
+    }
+}
+
+void CNativeWindow::timerEvent(QTimerEvent* pEvent) {
+    for (const auto& [nIDEvent, nQtId] : m_timers) {
+        if (nQtId != pEvent->timerId()) continue;
+        if (m_pOwner != nullptr) m_pOwner->SendMessage(WM_TIMER, nIDEvent);
+        return;
+    }
+    QObject::timerEvent(pEvent);
+}
+
+bool CNativeWindow::Paint() {
+    if (m_bInvalid) {
+        m_bInvalid = false;
+        m_bPainting = true;
+        m_pOwner->SendMessage(WM_PAINT);
+        m_bPainting = false;
+        if (m_pOwner == nullptr) return true;  // destroyed while painting
+    }
+    const CWindowSurface& surface = m_pOwner->GetSurface();
+    QPainter painter(m_pWidget);
+    // Whatever the surface does not cover yet shows white, like an empty field.
+    if (surface.GetWidth() < m_pWidget->width() || surface.GetHeight() < m_pWidget->height()) {
+        painter.fillRect(m_pWidget->rect(), Qt::white);
+    }
+    if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
+        const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(),
+                           surface.GetHeight(), surface.GetWidth() * 4, QImage::Format_RGB32);
+        painter.drawImage(0, 0, image);
+    }
+    return true;
+}

@@ -1,0 +1,145 @@
+// The program as it starts: theApp's start-up, the caption, and the keys
+// of the command table in the active main window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "field/CaromixView.h"
+#include "platform/ui/AfxRes.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ResourceHandle.h"
+#include "platform/ui/SingleDocTemplate.h"
+#include "platform/ui/qt/NativeWindow.h"
+#include "res/CaromixResources.h"
+#include "res/Resource.h"
+#include "shell/CaromixApp.h"
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The profile goes to a scratch folder, not the user's.
+        const auto config = std::filesystem::temp_directory_path() / "caromix-shell-test-config";
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        AfxSetResourceHandle(&g_resCaromix);
+        AfxLoadString(AFX_IDS_APP_TITLE, theApp.m_strAppName);
+        ASSERT_TRUE(theApp.InitInstance());
+    }
+    static void TearDownTestSuite() {
+        theApp.CloseAllDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void SetUp() override {
+        ASSERT_NE(Frame(), nullptr);
+        Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget()));
+    }
+    void TearDown() override {
+        View()->OnFileReset();
+        View()->m_bGlancing = TRUE;
+        View()->m_bBumping = TRUE;
+        View()->m_bXor = TRUE;
+    }
+
+    static CFrameWnd* Frame() { return static_cast<CFrameWnd*>(theApp.m_pMainWnd); }
+    static CCaromixView* View() { return static_cast<CCaromixView*>(Frame()->GetActiveView()); }
+    static QWidget* Widget() { return CNativeWindow::WidgetOf(Frame()); }
+
+    struct FieldState {
+        INT_PTR nBalls;
+        BOOL bGlancing;
+        BOOL bBumping;
+        BOOL bXor;
+        std::wstring caption;
+        bool operator==(const FieldState&) const = default;
+    };
+    static FieldState State() {
+        return {View()->m_BallList.GetCount(), View()->m_bGlancing, View()->m_bBumping, View()->m_bXor,
+                Frame()->GetWindowText()};
+    }
+};
+
+TEST_F(ShellTest, StartsWithOneDocumentInAMaximisedFrameShowingTheBallCount) {
+    ASSERT_TRUE(View()->IsKindOf(RUNTIME_CLASS(CCaromixView)));
+    CDocument* pDoc = View()->GetDocument();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetDocTemplate()->GetOnlyDocument(), pDoc);
+    EXPECT_EQ(pDoc->GetViews().size(), 1u);
+    EXPECT_EQ(Frame()->GetWindowText(), L"Caromix - 0 Balls");
+    EXPECT_TRUE(Widget()->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+}
+
+TEST_F(ShellTest, CtrlSTogglesGlancingJustAsCtrlG) {
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_G}) {
+        for (int i = 0; i < 2; ++i) {
+            const BOOL bBefore = View()->m_bGlancing;
+            QTest::keyClick(Widget(), key, Qt::ControlModifier);
+            EXPECT_EQ(View()->m_bGlancing, bBefore ? FALSE : TRUE) << char(key);
+        }
+    }
+}
+
+TEST_F(ShellTest, CtrlXTogglesXorDrawing) {
+    QTest::keyClick(Widget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(View()->m_bXor, FALSE);
+    QTest::keyClick(Widget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(View()->m_bXor, TRUE);
+}
+
+TEST_F(ShellTest, NewAddsABallAndKeepsTheDocument) {
+    const CDocument* pDoc = View()->GetDocument();
+    QTest::keyClick(Widget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Frame()->GetWindowText(), L"Caromix - 1 Balls");
+    EXPECT_EQ(View()->GetDocument(), pDoc);
+    QTest::keyClick(Widget(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Frame()->GetWindowText(), L"Caromix - 0 Balls");
+}
+
+struct DeadKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    UINT nID;
+};
+
+TEST_F(ShellTest, TheKeysOfCommandsThatNothingHandlesAreDisabledAndDoNothing) {
+    const DeadKey keys[] = {
+        {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY},       {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY},
+        {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},      {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
+        {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},     {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
+        {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},   {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
+        {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
+    };
+    QTest::keyClick(Widget(), Qt::Key_N, Qt::ControlModifier);  // something that a stray command could change
+    for (const DeadKey& k : keys) {
+        CCmdUI state;
+        state.m_nID = k.nID;
+        state.DoUpdate(Frame(), TRUE);
+        EXPECT_FALSE(state.m_bEnabled) << k.nID;
+        const FieldState before = State();
+        QTest::keyClick(Widget(), k.key, k.modifiers);
+        EXPECT_TRUE(State() == before) << k.nID;
+    }
+}
+
+TEST_F(ShellTest, DeleteAndUnselectAllAreDisabledWithoutASelection) {
+    QTest::keyClick(Widget(), Qt::Key_N, Qt::ControlModifier);
+    for (UINT nID : {ID_FILE_DELETE, ID_EDIT_UNSELECTALL}) {
+        CCmdUI state;
+        state.m_nID = nID;
+        state.DoUpdate(Frame(), TRUE);
+        EXPECT_FALSE(state.m_bEnabled) << nID;
+    }
+    QTest::keyClick(Widget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(View()->m_BallList.GetCount(), 1);
+}
+
+}  // namespace
