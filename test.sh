@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds Caromix and runs every test, in four builds:
 #   build/       the plain build: every test
-#   build-tsan/  ThreadSanitizer, delay points on: the tests that start
-#                threads (label "threads"), the stress runs among them
+#   build-tsan/  ThreadSanitizer, delay points on: every test that starts
+#                ball threads on the offscreen platform (labels "threads",
+#                with the stress runs and the program's smoke test, and
+#                "shell"); the end-to-end test under Xvfb stays out, since
+#                Qt's own X11 thread is not instrumented
 #   build-asan/  AddressSanitizer with leak detection and
 #                UndefinedBehaviorSanitizer, delay points on: every test
 #   build-fuzz/  clang with libFuzzer: the fuzz corpus replayed
@@ -51,26 +54,29 @@ tsan() {
   local run=()
   # ThreadSanitizer's shadow memory does not fit a more random address layout.
   if [ "$(sysctl -n vm.mmap_rnd_bits 2>/dev/null || echo 28)" -gt 28 ]; then run=(setarch "$(uname -m)" -R); fi
-  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" \
-    "${run[@]}" ctest --test-dir build-tsan -L threads --output-on-failure --timeout "$timeout" -j "$jobs"
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" "${run[@]}" \
+    ctest --test-dir build-tsan -L 'threads|shell' --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
-asan_options="detect_leaks=1 halt_on_error=1 check_initialization_order=1 strict_init_order=1"
-ubsan_options="halt_on_error=1 print_stacktrace=1"
+# The address, leak and undefined-behaviour options of build-asan and
+# build-fuzz.
+sanitizer_env() {
+  env ASAN_OPTIONS="detect_leaks=1 halt_on_error=1 check_initialization_order=1 strict_init_order=1 ${ASAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
+    LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp ${LSAN_OPTIONS:-}" "$@"
+}
 
 asan() {
   configure build-asan -DCAROMIX_SANITIZE=address -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
   cmake --build build-asan -j "$jobs"
-  ASAN_OPTIONS="$asan_options ${ASAN_OPTIONS:-}" UBSAN_OPTIONS="$ubsan_options ${UBSAN_OPTIONS:-}" \
-    ctest --test-dir build-asan --output-on-failure --timeout "$timeout" -j "$jobs"
+  sanitizer_env ctest --test-dir build-asan --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
 fuzz() {
   configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCAROMIX_SANITIZE=fuzzer -DCAROMIX_BUILD_BENCH=OFF
   cmake --build build-fuzz -j "$jobs" --target field_fuzzer sanitizer_canary
-  ASAN_OPTIONS="$asan_options ${ASAN_OPTIONS:-}" UBSAN_OPTIONS="$ubsan_options ${UBSAN_OPTIONS:-}" \
-    ctest --test-dir build-fuzz -L 'fuzz|canary' --output-on-failure --timeout "$timeout" -j "$jobs"
+  sanitizer_env ctest --test-dir build-fuzz -L 'fuzz|canary' --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
 timed "the plain build and tests" plain
