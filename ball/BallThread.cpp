@@ -123,6 +123,11 @@ void CBallThread::Draw(CDC* pDC) {
     }
 }
 
+RECT CBallThread::GetBallRect() const {
+    std::lock_guard lock(m_mxMotion);
+    return m_rcBall;
+}
+
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {
     if (!IsStarted()) return FALSE;
     const BallCentre centre = m_centre.Load();

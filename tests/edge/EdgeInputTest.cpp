@@ -125,8 +125,8 @@ EdgeCase Rounding(const char* pszName, float v) {
                 CBallThread* pBall = t.PlacedBall(100, 100, 0, 0);
                 pBall->SetKinematics({v, v, 0, 0});
                 t.View().DrawField();
-                EXPECT_EQ(pBall->GetBallRect(), rc);
                 EXPECT_TRUE(pBall->Tick());
+                EXPECT_EQ(pBall->GetBallRect(), rc);
             }};
 }
 
