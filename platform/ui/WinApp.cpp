@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -44,9 +45,16 @@ CWinApp* AfxGetApp() { return g_pApp; }
 CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
 
 void AfxPostQuitMessage(int nExitCode) {
-    if (QCoreApplication* pQtApp = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(pQtApp, [nExitCode] { QCoreApplication::exit(nExitCode); }, Qt::QueuedConnection);
-    }
+    QCoreApplication* pQtApp = QCoreApplication::instance();
+    if (pQtApp == nullptr) return;
+    // Only a loop that runs can end: asked outside every loop, Qt would make
+    // each loop that starts later end at once.
+    QMetaObject::invokeMethod(
+        pQtApp,
+        [nExitCode] {
+            if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(nExitCode);
+        },
+        Qt::QueuedConnection);
 }
 
 CWinApp::CWinApp(const wchar_t* lpszAppName) {

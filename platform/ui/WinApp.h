@@ -83,5 +83,6 @@ private:
 CWinApp* AfxGetApp();
 // The application's main window; null when there is none.
 CWnd* AfxGetMainWnd();
-// Ends the event loop with nExitCode once control is back in it.
+// Ends the event loop that runs, with nExitCode, once control is back in
+// it; nothing when no loop runs by then.
 void AfxPostQuitMessage(int nExitCode);
