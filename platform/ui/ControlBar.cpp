@@ -10,6 +10,10 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 CControlBar::CControlBar() = default;
 
+CControlBar::~CControlBar() {
+    if (m_pDockSite != nullptr) m_pDockSite->RemoveControlBar(this);
+}
+
 BOOL CControlBar::CreateBar(HWND hWnd, CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     m_dwBarStyle = dwStyle & CBRS_ALL;
     CREATESTRUCT cs;

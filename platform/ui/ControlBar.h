@@ -31,6 +31,9 @@ constexpr DWORD CBRS_ALL = 0x0040FFFF;
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
+    // Leaves the frame's list if its window still exists.
+    ~CControlBar() override;
+
     DWORD GetBarStyle() const { return m_dwBarStyle; }
 
     // The sides (CBRS_ALIGN_...) to which the user may drag the bar; any
