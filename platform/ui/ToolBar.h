@@ -34,8 +34,8 @@ public:
     // or the bitmap holds fewer images than the toolbar has buttons.
     BOOL LoadToolBar(UINT nIDResource);
 
-    // The height of the buttons' area in pixels, while the bar lies
-    // horizontally; it shows the next time the bar is shown.
+    // The height of the buttons' area in pixels while the bar lies
+    // horizontally. Shows nothing: a hidden bar has it once it is shown.
     void SetHeight(int cyHeight);
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
