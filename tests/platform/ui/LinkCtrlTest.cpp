@@ -2,26 +2,13 @@
 // address of their record, or their caption.
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QUrl>
 #include <vector>
 
 #include "tests/platform/ui/DialogFixture.h"
+#include "tests/platform/ui/UrlRecorder.h"
 
 namespace {
-
-// Takes the place of the user's browser for file addresses.
-class CUrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    CUrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~CUrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    std::vector<QUrl> m_opened;
-
-public slots:
-    void Open(const QUrl& url) { m_opened.push_back(url); }
-};
 
 struct LinkCase {
     UINT nID;
@@ -57,5 +44,3 @@ TEST_F(DialogTest, ALinkShowsTheTooltipOfItsRecord) {
 }
 
 }  // namespace
-
-#include "LinkCtrlTest.moc"
