@@ -2,70 +2,15 @@
 // of the command table in the active main window.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTest>
-#include <QWidget>
-#include <cstdlib>
-#include <filesystem>
 
-#include "field/CaromixView.h"
-#include "platform/ui/AfxRes.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Document.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/ResourceHandle.h"
 #include "platform/ui/SingleDocTemplate.h"
-#include "platform/ui/qt/NativeWindow.h"
-#include "res/CaromixResources.h"
 #include "res/Resource.h"
-#include "shell/CaromixApp.h"
+#include "tests/shell/ShellFixture.h"
 
 namespace {
-
-class ShellTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        // The profile goes to a scratch folder, not the user's.
-        const auto config = std::filesystem::temp_directory_path() / "caromix-shell-test-config";
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        AfxSetResourceHandle(&g_resCaromix);
-        AfxLoadString(AFX_IDS_APP_TITLE, theApp.m_strAppName);
-        ASSERT_TRUE(theApp.InitInstance());
-    }
-    static void TearDownTestSuite() {
-        theApp.CloseAllDocuments();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void SetUp() override {
-        ASSERT_NE(Frame(), nullptr);
-        Widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget()));
-    }
-    void TearDown() override {
-        View()->OnFileReset();
-        View()->m_bGlancing = TRUE;
-        View()->m_bBumping = TRUE;
-        View()->m_bXor = TRUE;
-    }
-
-    static CFrameWnd* Frame() { return static_cast<CFrameWnd*>(theApp.m_pMainWnd); }
-    static CCaromixView* View() { return static_cast<CCaromixView*>(Frame()->GetActiveView()); }
-    static QWidget* Widget() { return CNativeWindow::WidgetOf(Frame()); }
-
-    struct FieldState {
-        INT_PTR nBalls;
-        BOOL bGlancing;
-        BOOL bBumping;
-        BOOL bXor;
-        std::wstring caption;
-        bool operator==(const FieldState&) const = default;
-    };
-    static FieldState State() {
-        return {View()->m_BallList.GetCount(), View()->m_bGlancing, View()->m_bBumping, View()->m_bXor,
-                Frame()->GetWindowText()};
-    }
-};
 
 TEST_F(ShellTest, StartsWithOneDocumentInAMaximisedFrameShowingTheBallCount) {
     ASSERT_TRUE(View()->IsKindOf(RUNTIME_CLASS(CCaromixView)));
