@@ -96,6 +96,15 @@ key ctrl+r
 wait_caption "Caromix - 0 Balls"
 wait_threads "$baseline"
 
+step "F1 shows the help dialog; its New row, selected and run with Enter, adds a ball"
+key F1
+dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || fail "no help dialog"
+# Tab leaves the OK button for the list, on its first row (New), which
+# Space selects.
+xdotool windowfocus --sync "$dlg" key Tab space Return
+wait_caption "Caromix - 1 Balls"
+import -window root "$out/help.png"
+
 step "File > Exit ends the program with exit code 0"
 key alt+f
 sleep 0.3
