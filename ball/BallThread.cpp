@@ -15,7 +15,7 @@ IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
 // The centre has no value until InitBall; NaN makes every cheap test send
 // the pair to the locked path, which skips balls that are not started.
 CBallThread::CBallThread()
-    : m_fX(std::numeric_limits<float>::quiet_NaN()), m_fY(std::numeric_limits<float>::quiet_NaN()) {}
+    : m_centre({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}) {}
 
 CBallThread::~CBallThread() = default;
 
@@ -37,9 +37,11 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
     m_brFill.CreateSolidBrush(start.crFill);
     m_brHatch.CreateHatchBrush(HS_DIAGCROSS, HatchColour(start.crFill));
     m_brHatchXor.CreateHatchBrush(HS_DIAGCROSS, HatchXorColour(start.crFill));
-    std::lock_guard lock(m_mxMotion);
-    StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
-    m_bStarted = true;
+    {
+        std::lock_guard lock(m_mxMotion);
+        StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
+    }
+    m_bStarted.store(true, std::memory_order_release);  // publishes the brushes too
 }
 
 int CBallThread::BallLoop() {
@@ -82,11 +84,9 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
     const auto& balls = roster.Balls();
     for (auto it = balls.begin() + nIndex + 1; it != balls.end(); ++it) {
         CBallThread* pOther = *it;
-        if (CannotTouch(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
-                        pOther->m_fX.load(std::memory_order_relaxed),
-                        pOther->m_fY.load(std::memory_order_relaxed), nRadius)) {
-            continue;
-        }
+        const BallCentre self = m_centre.Load();
+        const BallCentre other = pOther->m_centre.Load();
+        if (CannotTouch(self.fX, self.fY, other.fX, other.fY, nRadius)) continue;
         Collide(pOther);
     }
 }
@@ -94,7 +94,7 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
 void CBallThread::Collide(CBallThread* pOther) {
     std::lock_guard lockSelf(m_mxMotion);
     std::lock_guard lockOther(pOther->m_mxMotion);
-    if (!m_bStarted || !pOther->m_bStarted || IsRemoved() || pOther->IsRemoved()) return;
+    if (!IsStarted() || !pOther->IsStarted() || IsRemoved() || pOther->IsRemoved()) return;
     BallKinematics self = LoadKinematics();
     BallKinematics other = pOther->LoadKinematics();
     CollidePair(self, other, m_pView->m_nRadius, m_pView->m_bGlancing, m_pView->m_bBumping);
@@ -103,14 +103,9 @@ void CBallThread::Collide(CBallThread* pOther) {
 }
 
 void CBallThread::Draw(CDC* pDC) {
-    RECT rc;
-    {
-        std::lock_guard lock(m_mxMotion);
-        if (!m_bStarted) return;
-        rc = BoundingSquare(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
-                            m_pView->m_nRadius);
-        m_rcBall = rc;
-    }
+    if (!IsStarted()) return;
+    const BallCentre centre = m_centre.Load();
+    const RECT rc = BoundingSquare(centre.fX, centre.fY, m_pView->m_nRadius);
     CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
     pDC->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
     pDC->SelectObject(pOldBrush);
@@ -123,27 +118,12 @@ void CBallThread::Draw(CDC* pDC) {
     }
 }
 
-RECT CBallThread::GetBallRect() const {
-    std::lock_guard lock(m_mxMotion);
-    return m_rcBall;
-}
-
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {
-    std::lock_guard lock(m_mxMotion);
-    if (!m_bStarted) return FALSE;
-    fX = m_fX.load(std::memory_order_relaxed);
-    fY = m_fY.load(std::memory_order_relaxed);
+    if (!IsStarted()) return FALSE;
+    const BallCentre centre = m_centre.Load();
+    fX = centre.fX;
+    fY = centre.fY;
     return TRUE;
-}
-
-void CBallThread::MarkRemoved() {
-    std::lock_guard lock(m_mxMotion);
-    m_bRemoved.store(true, std::memory_order_release);
-}
-
-BOOL CBallThread::IsStarted() const {
-    std::lock_guard lock(m_mxMotion);
-    return m_bStarted;
 }
 
 BallKinematics CBallThread::GetKinematics() const {
@@ -152,18 +132,20 @@ BallKinematics CBallThread::GetKinematics() const {
 }
 
 void CBallThread::SetKinematics(const BallKinematics& k) {
-    std::lock_guard lock(m_mxMotion);
-    StoreKinematics(k);
-    m_bStarted = true;
+    {
+        std::lock_guard lock(m_mxMotion);
+        StoreKinematics(k);
+    }
+    m_bStarted.store(true, std::memory_order_release);
 }
 
 BallKinematics CBallThread::LoadKinematics() const {
-    return {m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed), m_fVX, m_fVY};
+    const BallCentre centre = m_centre.Load();
+    return {centre.fX, centre.fY, m_fVX, m_fVY};
 }
 
 void CBallThread::StoreKinematics(const BallKinematics& k) {
-    m_fX.store(k.fX, std::memory_order_relaxed);
-    m_fY.store(k.fY, std::memory_order_relaxed);
+    m_centre.Store({k.fX, k.fY});
     m_fVX = k.fVX;
     m_fVY = k.fVY;
 }

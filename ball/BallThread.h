@@ -4,19 +4,19 @@
 // - set by the creator before ResumeThread, constant afterwards:
 //   m_nStartX, m_nStartY, m_pView;
 // - the GUI thread only: m_bSelected;
-// - the ball's own thread only: m_rcClient;
-// - written once by the ball's own thread in InitBall and read by the GUI
-//   only after it has seen the started flag under m_mxMotion: the colour
-//   and the brushes;
-// - guarded by m_mxMotion: the velocity, m_rcBall and the started flag; the
-//   centre is written only under m_mxMotion too, but it is atomic, so that
-//   the collision pass may read it without the lock for its cheap
-//   "cannot touch" test; every change of it happens under the lock.
+// - the ball's own thread only: m_rcClient, m_rcBall;
+// - written once by the ball's own thread before it sets m_bStarted
+//   (release), read by others only after they have seen it set (acquire):
+//   the colour and the brushes;
+// - guarded by m_mxMotion: the velocity. The centre changes only under
+//   m_mxMotion too, but it is one atomic word, so that the GUI (drawing,
+//   clicks) and the collision pass's cheap "cannot touch" test read a
+//   consistent centre without the lock. The GUI never takes a ball's lock,
+//   so it never waits for a ball thread.
 //
 // Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
 // behind it in the list (list order is creation order and never changes). A
-// collision holds both locks, so no thread ever sees half of it. The GUI
-// thread holds at most one ball lock at a time.
+// collision holds both locks, so no ball thread ever sees half of it.
 //
 // Lifetime: the view's list does not own the ball. Once the ball has been
 // removed from the list its thread ends within a period, and the view frees
@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "ball/AtomicCentre.h"
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
 #include "platform/WinDef.h"
@@ -66,11 +67,12 @@ public:
 
     // GUI thread: the centre, FALSE (and nothing read) before InitBall ran.
     BOOL GetCentre(float& fX, float& fY) const;
-    // GUI thread: takes the ball off the field for good. From then on no
-    // collision touches it and its motion loop ends at its next tick.
-    void MarkRemoved();
-    BOOL IsStarted() const;
-    BOOL IsRemoved() const { return m_bRemoved.load(std::memory_order_acquire); }
+    // GUI thread: takes the ball off the field for good. No collision that
+    // starts from then on touches it, and its motion loop ends at its next
+    // tick.
+    void MarkRemoved() { m_bRemoved.store(true); }
+    BOOL IsStarted() const { return m_bStarted.load(std::memory_order_acquire); }
+    BOOL IsRemoved() const { return m_bRemoved.load(); }
 
     // Any thread: the kinematics under the lock (for tests and checks).
     BallKinematics GetKinematics() const;
@@ -81,13 +83,11 @@ public:
 
     COLORREF GetColour() const { return m_crFill; }
 
-    // Paints the ball into pDC in pDC's mix mode, with the cross-hatch on
-    // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
+    // Paints the ball into pDC in pDC's mix mode over its bounding square,
+    // with the cross-hatch on top when it is selected. Leaves pDC's brush
     // and background mode as it found them. GUI thread; draws nothing
     // before the ball is started.
     void Draw(CDC* pDC);
-    // The bounding square of the latest tick or drawing.
-    RECT GetBallRect() const;
 
     // Constant after start.
     int m_nStartX = 0;
@@ -106,13 +106,12 @@ private:
     void StoreKinematics(const BallKinematics& k);  // REQUIRES: m_mxMotion held
 
     mutable std::mutex m_mxMotion;
-    std::atomic<float> m_fX;  // written under m_mxMotion, read anywhere
-    std::atomic<float> m_fY;
-    float m_fVX = 0.0f;         // guarded by m_mxMotion
-    float m_fVY = 0.0f;         // guarded by m_mxMotion
-    RECT m_rcBall{};            // guarded by m_mxMotion
-    bool m_bStarted = false;    // guarded by m_mxMotion
-    std::atomic<bool> m_bRemoved{false};  // set under m_mxMotion
+    CAtomicCentre m_centre;  // m_fX and m_fY: changed under m_mxMotion, read anywhere
+    float m_fVX = 0.0f;      // guarded by m_mxMotion
+    float m_fVY = 0.0f;      // guarded by m_mxMotion
+    RECT m_rcBall{};         // the square of the latest tick
+    std::atomic<bool> m_bStarted{false};
+    std::atomic<bool> m_bRemoved{false};
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.

@@ -112,16 +112,24 @@ TEST_F(RenderTest, DrawLeavesTheBrushAndBackgroundModeAsItFoundThem) {
     dc.SelectObject(pOldBitmap);
 }
 
-TEST_F(RenderTest, DrawingRoundsTheBoundingSquare) {
+// The disc fills the rounded centre's square: its right and bottom rims lie
+// on the last column and row inside it.
+TEST_F(RenderTest, DrawingRoundsTheCentreToItsSquare) {
     CBallThread* pBall = Ball(60, 40, kLight);
     struct Case {
         float fX, fY;
-        RECT expected;
+        RECT square;
     };
     for (const Case& c : {Case{10.5f, 20.49f, RECT{-14, -5, 36, 45}}, Case{-10.5f, 0.0f, RECT{-36, -25, 14, 25}}}) {
         pBall->SetKinematics({c.fX, c.fY, 0, 0});
-        View().DrawField();
-        EXPECT_EQ(pBall->GetBallRect(), c.expected);
+        const int midX = (c.square.left + c.square.right) / 2;
+        const int midY = (c.square.top + c.square.bottom) / 2;
+        EXPECT_EQ(Pixel(c.square.right - 1, midY), kBlack) << c.fX;
+        EXPECT_EQ(Pixel(c.square.right, midY), kWhite) << c.fX;
+        if (midX >= 0) {
+            EXPECT_EQ(Pixel(midX, c.square.bottom - 1), kBlack) << c.fY;
+            EXPECT_EQ(Pixel(midX, c.square.bottom), kWhite) << c.fY;
+        }
     }
 }
 
