@@ -96,8 +96,8 @@ QWidget* MakeControl(const RES_DLGITEM& item, const RES_DIALOG& dialog, QWidget*
 
 }  // namespace
 
-CNativeWindow* CreateDialogWindow(CWnd* pOwner, const RES_DIALOG& dialog, QWidget* pParent) {
-    auto* pWidget = new CDialogWidget(pParent, DialogFlags(dialog.style));
+CNativeWindow* CreateDialogWindow(CWnd* pDialog, const RES_DIALOG& dialog, QWidget* pOwner) {
+    auto* pWidget = new CDialogWidget(pOwner, DialogFlags(dialog.style));
     pWidget->setFont(DialogFont(dialog));
     const CDialogUnits units(pWidget->font());
     const QSize client(units.X(dialog.cx), units.Y(dialog.cy));
@@ -106,12 +106,12 @@ CNativeWindow* CreateDialogWindow(CWnd* pOwner, const RES_DIALOG& dialog, QWidge
     } else {
         pWidget->resize(client);
     }
-    const QPoint origin = pParent != nullptr ? pParent->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    const QPoint origin = pOwner != nullptr ? pOwner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
     pWidget->move(origin + QPoint(units.X(dialog.x), units.Y(dialog.y)));
-    return new CNativeWindow(pOwner, pWidget, CNativeWindow::Kind::Widget);
+    return new CNativeWindow(pDialog, pWidget, CNativeWindow::Kind::Widget);
 }
 
-CNativeWindow* CreateDialogItem(CWnd* pOwner, CNativeWindow* hDialog, const RES_DLGITEM& item,
+CNativeWindow* CreateDialogItem(CWnd* pItem, CNativeWindow* hDialog, const RES_DLGITEM& item,
                                 const RES_DIALOG& dialog) {
     QWidget* pDialog = hDialog->GetWidget();
     QWidget* pWidget = MakeControl(item, dialog, pDialog);
@@ -128,5 +128,5 @@ CNativeWindow* CreateDialogItem(CWnd* pOwner, CNativeWindow* hDialog, const RES_
         pWidget->setFocusPolicy(Qt::ClickFocus);
     }
     if ((item.style & WS_DISABLED) != 0) pWidget->setEnabled(false);
-    return new CNativeWindow(pOwner, pWidget, CNativeWindow::Kind::Widget);
+    return new CNativeWindow(pItem, pWidget, CNativeWindow::Kind::Widget);
 }

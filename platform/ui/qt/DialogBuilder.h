@@ -11,9 +11,9 @@
 class CNativeWindow;
 class CWnd;
 
-// A hidden dialog window for pOwner, above pParent when it is given.
-CNativeWindow* CreateDialogWindow(CWnd* pOwner, const RES_DIALOG& dialog, QWidget* pParent);
-// The control of item in hDialog for pOwner; null for a window class that
-// the framework does not know.
-CNativeWindow* CreateDialogItem(CWnd* pOwner, CNativeWindow* hDialog, const RES_DLGITEM& item,
+// The hidden native window of pDialog, above pOwner when there is one.
+CNativeWindow* CreateDialogWindow(CWnd* pDialog, const RES_DIALOG& dialog, QWidget* pOwner);
+// The native window of pItem, the control of item in the dialog window
+// hDialog; null for a window class that the framework does not know.
+CNativeWindow* CreateDialogItem(CWnd* pItem, CNativeWindow* hDialog, const RES_DLGITEM& item,
                                 const RES_DIALOG& dialog);
