@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CCaromixView, CView)
     ON_COMMAND(ID_EDIT_GLANCING, &CCaromixView::OnEditGlancing)
     ON_COMMAND(ID_EDIT_BUMPING, &CCaromixView::OnEditBumping)
     ON_COMMAND(ID_VIEW_XOR, &CCaromixView::OnViewXor)
+    ON_COMMAND(ID_HELP_HELP, &CCaromixView::OnHelpHelp)
     ON_UPDATE_COMMAND_UI(ID_FILE_RESET, &CCaromixView::OnUpdateFileReset)
     ON_UPDATE_COMMAND_UI(ID_FILE_DELETE, &CCaromixView::OnUpdateSelection)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNSELECTALL, &CCaromixView::OnUpdateSelection)
@@ -27,6 +28,8 @@ BEGIN_MESSAGE_MAP(CCaromixView, CView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_BUMPING, &CCaromixView::OnUpdateEditBumping)
     ON_UPDATE_COMMAND_UI(ID_VIEW_XOR, &CCaromixView::OnUpdateViewXor)
 END_MESSAGE_MAP()
+
+CViewHelpDlg* (*CCaromixView::s_pfnCreateHelpDlg)() = nullptr;
 
 CCaromixView::CCaromixView() = default;
 
@@ -59,4 +62,8 @@ void CCaromixView::RemoveAllNow() {
     const std::uint64_t nVersion = PublishRoster();
     for (CBallThread* pBall : removed) EndBallThread(pBall, nVersion);
     m_Retired.FreeAll(m_Roster);
+}
+
+void CCaromixView::OnHelpHelp() {
+    if (m_pDlgHelp != nullptr) m_pDlgHelp->ShowWindow(SW_SHOWNORMAL);
 }

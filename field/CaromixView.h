@@ -11,9 +11,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "ball/BallRoster.h"
 #include "field/BallRetirement.h"
+#include "field/ViewHelpDlg.h"
 #include "platform/WinDef.h"
 #include "platform/core/ObList.h"
 #include "platform/raster/Dc.h"
@@ -21,7 +23,6 @@
 
 class CBallThread;
 class CCmdUI;
-class CDlgHelp;
 
 // The view's render timer.
 constexpr UINT_PTR ID_TIMER_DRAW = 137;
@@ -51,7 +52,11 @@ public:
     CDC m_dcMem;      // the off-screen surface, at least 1600 by 1200
     CBitmap m_bmpMem;
     CGdiObject* m_pOldBitmap = nullptr;
-    CDlgHelp* m_pDlgHelp = nullptr;
+    // Made, hidden, at the end of the first initial update, once the shell
+    // has installed s_pfnCreateHelpDlg; it goes with the view.
+    std::unique_ptr<CViewHelpDlg> m_pDlgHelp;
+    // The shell's maker of the help dialog; none without the shell.
+    static CViewHelpDlg* (*s_pfnCreateHelpDlg)();
     // The list as the ball threads see it; republished after every change.
     CRosterBoard m_Roster;
 
@@ -72,6 +77,8 @@ public:
     void OnEditGlancing();
     void OnEditBumping();
     void OnViewXor();
+    // Shows the help dialog in its normal state; a visible one stays.
+    void OnHelpHelp();
 
     void OnUpdateFileReset(CCmdUI* pCmdUI);
     void OnUpdateSelection(CCmdUI* pCmdUI);  // Delete and Unselect All
@@ -83,7 +90,8 @@ public:
     // --- Rendering and window life ---------------------------------------
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Makes the off-screen surface (once: a repeated call reuses it), sets
-    // the caption and starts the render timer.
+    // the caption, starts the render timer and makes the help dialog (once
+    // as well).
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     void OnTimer(UINT_PTR nIDEvent);

@@ -19,6 +19,10 @@ void CCaromixView::OnInitialUpdate() {
     if (m_dcMem.GetSafeHdc() == nullptr) CreateSurface();
     UpdateCaption();
     SetTimer(ID_TIMER_DRAW, UINT(m_nPeriod), nullptr);  // replaces a timer of an earlier call
+    if (m_pDlgHelp == nullptr && s_pfnCreateHelpDlg != nullptr) {
+        m_pDlgHelp.reset(s_pfnCreateHelpDlg());
+        m_pDlgHelp->m_pView = this;
+    }
 }
 
 void CCaromixView::CreateSurface() {

@@ -9,7 +9,10 @@
 #define IDD_ABOUTBOX 100
 #define IDP_OLE_INIT_FAILED 100
 #define IDD_DLG_HELP 310
+#define IDC_LINK_PUBLICATION 1000
 #define IDC_LIST_HELP 1001
+#define IDC_LINK_SITE 1003
+#define IDC_LINK_LICENCE 1005
 #define IDC_STATIC_TITLE 1006
 
 // The program's own commands

@@ -6,10 +6,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SingleDocTemplate.h"
 #include "res/Resource.h"
+#include "shell/AboutDlg.h"
 #include "shell/CaromixDoc.h"
+#include "shell/DlgHelp.h"
 #include "shell/MainFrame.h"
 
 BEGIN_MESSAGE_MAP(CCaromixApp, CWinApp)
+    ON_COMMAND(ID_APP_ABOUT, &CCaromixApp::ShowAboutBox)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
@@ -30,6 +33,8 @@ BOOL CCaromixApp::InitInstance() {
     SetRegistryKey(L"Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
 
+    // The view makes the help dialog, which lives up here in the shell.
+    CCaromixView::s_pfnCreateHelpDlg = []() -> CViewHelpDlg* { return new CDlgHelp; };
     auto* pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CCaromixDoc), RUNTIME_CLASS(CMainFrame),
                                                 RUNTIME_CLASS(CCaromixView));
     AddDocTemplate(pDocTemplate);
@@ -41,4 +46,9 @@ BOOL CCaromixApp::InitInstance() {
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+void CCaromixApp::ShowAboutBox() {
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

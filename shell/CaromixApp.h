@@ -12,6 +12,9 @@ public:
     // ends the program.
     BOOL InitInstance() override;
 
+    // Runs the About box and returns once it is closed.
+    void ShowAboutBox();
+
 protected:
     DECLARE_MESSAGE_MAP()
 };

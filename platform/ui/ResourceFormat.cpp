@@ -18,3 +18,4 @@ const RES_STRING* RESOURCE_MODULE::FindString(UINT nID) const { return FindById(
 const RES_TOOLBAR* RESOURCE_MODULE::FindToolBar(UINT nID) const { return FindById(toolBars, nID); }
 const RES_BITMAP* RESOURCE_MODULE::FindBitmap(UINT nID) const { return FindById(bitmaps, nID); }
 const RES_ICON* RESOURCE_MODULE::FindIcon(UINT nID) const { return FindById(icons, nID); }
+const RES_DIALOG* RESOURCE_MODULE::FindDialog(UINT nID) const { return FindById(dialogs, nID); }

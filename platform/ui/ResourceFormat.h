@@ -1,5 +1,5 @@
 // Resource tables as C++ data: what a resource script holds (menus,
-// accelerators, strings, toolbars and their images, icons), in the form that the
+// accelerators, strings, toolbars and their images, icons, dialogs), in the form that the
 // framework loads by id. A program fills a RESOURCE_MODULE with its tables
 // and hands it to AfxSetResourceHandle before it starts.
 //
@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/WinDef.h"
+#include "platform/ui/DialogTemplate.h"
 
 // Accelerator flags
 constexpr BYTE FVIRTKEY = 0x01;   // key is a virtual-key code
@@ -95,6 +96,7 @@ struct RESOURCE_MODULE {
     std::span<const RES_TOOLBAR> toolBars;
     std::span<const RES_BITMAP> bitmaps;
     std::span<const RES_ICON> icons;
+    std::span<const RES_DIALOG> dialogs = {};
 
     // Each returns the table with the id, or null when there is none.
     const RES_MENU* FindMenu(UINT nID) const;
@@ -103,4 +105,5 @@ struct RESOURCE_MODULE {
     const RES_TOOLBAR* FindToolBar(UINT nID) const;
     const RES_BITMAP* FindBitmap(UINT nID) const;
     const RES_ICON* FindIcon(UINT nID) const;
+    const RES_DIALOG* FindDialog(UINT nID) const;
 };

@@ -64,6 +64,26 @@ public:
     void SetWindowText(const std::wstring& text);
     std::wstring GetWindowText() const;
 
+    // The window's rectangle in screen pixels, its frame included.
+    void GetWindowRect(RECT* lpRect) const;
+    // Screen pixels to this window's client coordinates.
+    void ScreenToClient(RECT* lpRect) const;
+    // A child moves in its parent's client coordinates, a top-level window
+    // in screen pixels with its frame included. Without a sizing border
+    // (WS_THICKFRAME) a top-level window keeps the size given here.
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+
+    // A disabled window takes no input. TRUE when it was disabled before.
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
+
+    // The child window with the control id, or null.
+    CWnd* GetDlgItem(int nID) const;
+    // Takes over the native window from the window object that has it (its
+    // id, style and text come along): from now on its messages come here.
+    // FALSE when this object has a native window already.
+    BOOL SubclassWindow(HWND hWnd);
+
     // The nearest ancestor with a window object, or null.
     CWnd* GetParent() const;
     // The nearest ancestor that is a frame, or null.

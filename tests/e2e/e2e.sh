@@ -122,6 +122,15 @@ rc=0
 [ "$rc" -ne 0 ] || fail "an unknown option exited with 0"
 grep -q -- "--no-such-option" "$out/bad-option.txt" || fail "the error does not name the option"
 
+step "F1 shows the help dialog; its New row, selected and run with Enter, adds a ball"
+key F1
+dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || fail "no help dialog"
+# Tab leaves the OK button for the list, on its first row (New), which
+# Space selects.
+xdotool windowfocus --sync "$dlg" key Tab space Return
+wait_caption "Caromix - 1 Balls"
+import -window root "$out/help.png"
+
 step "File > Exit ends the program with exit code 0"
 key alt+f
 sleep 0.3

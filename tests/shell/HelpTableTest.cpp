@@ -2,31 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/shell/ExpectedHelpRows.h"
+
 namespace {
-
-struct RowCase {
-    const wchar_t* control;
-    const wchar_t* action;
-    HelpRule rule;
-};
-
-// The fourteen rows as the list shows them, and what running each one does.
-const RowCase kRows[] = {
-    {L"File->New     Ctrl + N", L"New Ball", HelpRule::NewBall},
-    {L"File->Delete  Ctrl + D", L"Delete Selected", HelpRule::Delete},
-    {L"File->Reset   Ctrl + R", L"Remove All", HelpRule::Reset},
-    {L"File->Exit    Alt + F4", L"Exit", HelpRule::Exit},
-    {L"Edit->Unselect All Ctrl + U", L"Unselect All", HelpRule::UnselectAll},
-    {L"Edit->Free Balls  Ctrl + F", L"Balls Transparent", HelpRule::Free},
-    {L"Edit->Glancing Balls Ctrl + G", L"Balls collide glancing", HelpRule::Glancing},
-    {L"Edit->Bumping Balls Ctrl + B", L"Balls bumping elastic", HelpRule::Bumping},
-    {L"View->XOR   Ctrl + X", L"Set/Reset XOR Overlapping", HelpRule::Xor},
-    {L"View->Tool Bar", L"Show/Hide Tool Bar", HelpRule::ToolBar},
-    {L"View->Status Bar", L"Show/Hide Status Bar", HelpRule::None},
-    {L"Help->Help       F1", L"This Help", HelpRule::None},
-    {L"Help->About Caromix", L"About Dialog", HelpRule::About},
-    {L"Mouse Left Button Down", L"Select/Unselect Ball if Touched; Otherwise-New Ball", HelpRule::None},
-};
 
 TEST(HelpTableTest, RowsSplitIntoTheirColumnsAndRules) {
     int n = 0;
@@ -34,9 +12,9 @@ TEST(HelpTableTest, RowsSplitIntoTheirColumnsAndRules) {
     ASSERT_EQ(n, 14);
     for (int i = 0; i < n; ++i) {
         const HelpRow row = SplitHelpRow(g_pszHelpRows[i]);
-        EXPECT_EQ(row.control, kRows[i].control) << "row " << i;
-        EXPECT_EQ(row.action, kRows[i].action) << "row " << i;
-        EXPECT_EQ(FindHelpRule(row.control), kRows[i].rule) << "row " << i;
+        EXPECT_EQ(row.control, kHelpRows[i].control) << "row " << i;
+        EXPECT_EQ(row.action, kHelpRows[i].action) << "row " << i;
+        EXPECT_EQ(FindHelpRule(row.control), kHelpRows[i].rule) << "row " << i;
     }
 }
 

@@ -30,6 +30,8 @@ public:
 
     QWidget* GetWidget() const { return m_pWidget; }
     CWnd* GetOwner() const { return m_pOwner; }
+    // The window object that gets the messages from now on.
+    void SetOwner(CWnd* pOwner) { m_pOwner = pOwner; }
     static CNativeWindow* FromWidget(const QWidget* pWidget);
     // The widget of a window object, or null without one.
     static QWidget* WidgetOf(const CWnd* pWnd);

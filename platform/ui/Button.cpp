@@ -1,0 +1,3 @@
+#include "platform/ui/Button.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

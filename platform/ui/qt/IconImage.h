@@ -1,0 +1,14 @@
+// The picture of an icon handle; inside platform/ui only.
+#pragma once
+
+#include <QIcon>
+
+#include "platform/ui/Icon.h"
+
+struct ICON_RESOURCE {
+    HINSTANCE hInstance;
+    UINT nID;
+};
+
+// A null icon for a null handle.
+QIcon IconImage(HICON hIcon);

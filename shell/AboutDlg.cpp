@@ -1,0 +1,3 @@
+#include "shell/AboutDlg.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD) {}
