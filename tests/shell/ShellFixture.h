@@ -1,39 +1,16 @@
-<<<<<<< HEAD
-// The program as it starts: theApp started once for all tests of the suite,
-// its main window active, the field as it was before each test.
-=======
 // The program as it starts: theApp's start-up with the program's
 // resource tables, once per test program, the main window active for
 // every test, and the field put back to its start state afterwards.
->>>>>>> dialogs
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-<<<<<<< HEAD
 #include <QMainWindow>
-=======
->>>>>>> dialogs
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
-<<<<<<< HEAD
-
-#include "field/CaromixView.h"
-#include "platform/ui/AfxRes.h"
-#include "platform/ui/ResourceHandle.h"
-#include "platform/ui/qt/NativeWindow.h"
-#include "res/CaromixResources.h"
-#include "res/Resource.h"
-#include "shell/CaromixApp.h"
-#include "shell/MainFrame.h"
-
-class ShellTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-=======
 #include <string>
 
 #include "field/CaromixView.h"
@@ -42,7 +19,9 @@ protected:
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/qt/NativeWindow.h"
 #include "res/CaromixResources.h"
+#include "res/Resource.h"
 #include "shell/CaromixApp.h"
+#include "shell/MainFrame.h"
 #include "tests/platform/ui/QtEnvironment.h"
 
 // What the field commands change, and the caption that shows it.
@@ -61,22 +40,15 @@ protected:
     static void TearDownTestSuite() { Stop(); }
 
     static void Start() {
->>>>>>> dialogs
         // The profile goes to a scratch folder, not the user's.
         const auto config = std::filesystem::temp_directory_path() / "caromix-shell-test-config";
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         AfxSetResourceHandle(&g_resCaromix);
         AfxLoadString(AFX_IDS_APP_TITLE, theApp.m_strAppName);
-<<<<<<< HEAD
-        ASSERT_TRUE(theApp.InitInstance());
-    }
-    static void TearDownTestSuite() {
-=======
         RunOutPostedQuit();
         ASSERT_TRUE(theApp.InitInstance());
     }
     static void Stop() {
->>>>>>> dialogs
         theApp.CloseAllDocuments();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -87,40 +59,22 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Widget()));
     }
     void TearDown() override {
-<<<<<<< HEAD
-=======
         if (Frame() != nullptr) RestoreField();  // unless the test has ended the program
     }
 
     // No balls, every switch on, as at the start.
     static void RestoreField() {
->>>>>>> dialogs
         View()->OnFileReset();
         View()->m_bGlancing = TRUE;
         View()->m_bBumping = TRUE;
         View()->m_bXor = TRUE;
     }
 
-<<<<<<< HEAD
     static CMainFrame* Frame() { return static_cast<CMainFrame*>(theApp.m_pMainWnd); }
     static CCaromixView* View() { return static_cast<CCaromixView*>(Frame()->GetActiveView()); }
     static QWidget* Widget() { return CNativeWindow::WidgetOf(Frame()); }
     static QMainWindow* Window() { return qobject_cast<QMainWindow*>(Widget()); }
 
-    struct FieldState {
-        INT_PTR nBalls;
-        BOOL bGlancing;
-        BOOL bBumping;
-        BOOL bXor;
-        std::wstring caption;
-        bool operator==(const FieldState&) const = default;
-    };
-=======
-    static CFrameWnd* Frame() { return static_cast<CFrameWnd*>(theApp.m_pMainWnd); }
-    static CCaromixView* View() { return static_cast<CCaromixView*>(Frame()->GetActiveView()); }
-    static QWidget* Widget() { return CNativeWindow::WidgetOf(Frame()); }
-
->>>>>>> dialogs
     static FieldState State() {
         return {View()->m_BallList.GetCount(), View()->m_bGlancing, View()->m_bBumping, View()->m_bXor,
                 Frame()->GetWindowText()};
