@@ -3,6 +3,7 @@
 #include "field/CaromixView.h"
 #include "platform/ui/Icon.h"
 #include "shell/CaromixApp.h"
+#include "shell/MainFrame.h"
 #include "shell/HelpTable.h"
 
 IMPLEMENT_DYNAMIC(CDlgHelp, CViewHelpDlg)
@@ -89,6 +90,23 @@ void CDlgHelp::OnDblClkList(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     *pResult = 0;
 }
 
+namespace {
+// A shown toolbar: hide the window that holds it, which is its dock bar and
+// never the main frame, so View > Toolbar can bring it back. A hidden one
+// only gets the height of its buttons' row set.
+void ToggleToolBarWindow() {
+    auto* pFrame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+    if (pFrame == nullptr) return;
+    CToolBar& toolBar = pFrame->m_ToolBar;
+    if (toolBar.IsWindowVisible()) {
+        CWnd* pParent = toolBar.GetParent();
+        if (pParent != nullptr && pParent != pFrame) pParent->ShowWindow(SW_HIDE);
+    } else {
+        toolBar.SetHeight(20);
+    }
+}
+}  // namespace
+
 void CDlgHelp::OnRunSelected() {
     if (m_nSelItem < 0 || m_pView == nullptr) return;
     CCaromixView* pView = m_pView;
@@ -108,7 +126,7 @@ void CDlgHelp::OnRunSelected() {
         case HelpRule::Bumping: pView->m_bBumping = !pView->m_bBumping; break;
         case HelpRule::Xor: pView->m_bXor = !pView->m_bXor; break;
         case HelpRule::About: theApp.ShowAboutBox(); break;
-        case HelpRule::ToolBar:
+        case HelpRule::ToolBar: ToggleToolBarWindow(); break;
         case HelpRule::None: break;
     }
 }

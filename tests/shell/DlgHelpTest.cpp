@@ -141,6 +141,24 @@ TEST_F(HelpDialogTest, TheRowsWithoutAKeyDoNothing) {
     }
 }
 
+// The row hides the window that holds the toolbar, its dock bar, and never
+// the program's window; run again while the toolbar is hidden it shows
+// nothing; View > Toolbar brings the toolbar back.
+TEST_F(HelpDialogTest, TheToolBarRowHidesOnlyTheToolbarsDockBar) {
+    CToolBar& toolBar = Frame()->m_ToolBar;
+    ASSERT_TRUE(toolBar.IsWindowVisible());
+    ASSERT_TRUE(ShowHelp());
+    RunRow(kRowToolBar);
+    EXPECT_FALSE(toolBar.IsWindowVisible());
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    EXPECT_NE(toolBar.GetParent(), Frame());
+    RunRow(kRowToolBar);
+    EXPECT_FALSE(toolBar.IsWindowVisible());
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(toolBar.IsWindowVisible());
+}
+
 // A point of the list's items area below its last row.
 QPoint BelowTheRows(const CListCtrl& list, const QAbstractItemView* pView) {
     RECT rc;
