@@ -6,11 +6,27 @@
 #include "ball/BallMotion.h"
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
+#include "ball/DrawLockProbe.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
 #include "platform/core/Runtime.h"
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
+
+namespace {
+// Takes a ball's lock that try_lock found held by a ball thread, and tells
+// the benchmark's probe, when one is set, how long that took.
+void WaitForDrawLock(std::unique_lock<std::mutex>& lock) {
+    const DrawLockWaitProbe pfnProbe = g_pfnDrawLockWait.load(std::memory_order_acquire);
+    if (pfnProbe == nullptr) {
+        lock.lock();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    lock.lock();
+    pfnProbe(std::chrono::steady_clock::now() - start);
+}
+}  // namespace
 
 // The centre has no value until InitBall; NaN makes every cheap test send
 // the pair to the locked path, which skips balls that are not started.
@@ -74,6 +90,7 @@ bool CBallThread::Tick() {
     BallKinematics k = LoadKinematics();
     AdvanceStep(k);
     StoreKinematics(k);
+    m_nTicks.store(m_nTicks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return true;
 }
 
@@ -105,7 +122,8 @@ void CBallThread::Collide(CBallThread* pOther) {
 void CBallThread::Draw(CDC* pDC) {
     RECT rc;
     {
-        std::lock_guard lock(m_mxMotion);
+        std::unique_lock lock(m_mxMotion, std::try_to_lock);
+        if (!lock.owns_lock()) WaitForDrawLock(lock);
         if (!m_bStarted) return;
         rc = BoundingSquare(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
                             m_pView->m_nRadius);

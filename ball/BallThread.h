@@ -80,6 +80,9 @@ public:
     void SetKinematics(const BallKinematics& k);
 
     COLORREF GetColour() const { return m_crFill; }
+    // Ticks made so far; the benchmark reads it for the tick rate. Any
+    // thread.
+    std::uint32_t GetTicksMade() const { return m_nTicks.load(std::memory_order_relaxed); }
 
     // Paints the ball into pDC in pDC's mix mode, with the cross-hatch on
     // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
@@ -113,6 +116,7 @@ private:
     RECT m_rcBall{};            // guarded by m_mxMotion
     bool m_bStarted = false;    // guarded by m_mxMotion
     std::atomic<bool> m_bRemoved{false};  // set under m_mxMotion
+    std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.
