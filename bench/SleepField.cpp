@@ -1,0 +1,76 @@
+#include "bench/SleepField.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "bench/ProcStats.h"
+#include "platform/core/Event.h"
+#include "platform/core/Messages.h"
+#include "platform/core/WinThread.h"
+
+namespace {
+
+class CSleeperThread : public CWinThread {
+public:
+    CSleeperThread(CEvent& evStop, int nPeriodMs) : m_evStop(evStop), m_nPeriodMs(nPeriodMs) {
+        m_bAutoDelete = FALSE;
+    }
+
+    BOOL InitInstance() override { return TRUE; }
+    BOOL OnIdle(LONG /*lCount*/) override {
+        do {
+            Sleep(DWORD(m_nPeriodMs));
+            m_nTicks.store(m_nTicks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        } while (WaitForSingleObject(m_evStop, 0) == WAIT_TIMEOUT);
+        return FALSE;
+    }
+
+    std::uint32_t Ticks() const { return m_nTicks.load(std::memory_order_relaxed); }
+
+private:
+    CEvent& m_evStop;
+    const int m_nPeriodMs;
+    std::atomic<std::uint32_t> m_nTicks{0};
+};
+
+std::vector<std::uint32_t> TickCounts(const std::vector<std::unique_ptr<CSleeperThread>>& threads) {
+    std::vector<std::uint32_t> counts;
+    counts.reserve(threads.size());
+    for (const auto& pThread : threads) counts.push_back(pThread->Ticks());
+    return counts;
+}
+
+}  // namespace
+
+SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, double fWindow) {
+    CEvent evStop(FALSE, TRUE);
+    std::vector<std::unique_ptr<CSleeperThread>> threads;
+    for (int i = 0; i < nThreads; ++i) {
+        auto pThread = std::make_unique<CSleeperThread>(evStop, nPeriodMs);
+        if (!pThread->CreateThread()) break;
+        threads.push_back(std::move(pThread));
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(fWarmup));
+
+    const auto before = TickCounts(threads);
+    const double fCpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(fWindow));
+    const auto after = TickCounts(threads);
+    const double fSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double fCpu = ProcessCpuSeconds() - ThreadCpuSeconds() - fCpuBefore;
+
+    evStop.SetEvent();
+    for (const auto& pThread : threads) pThread->PostThreadMessage(WM_QUIT, 0, 0);
+    threads.clear();  // each destructor joins its thread
+
+    SleepFieldResult result;
+    result.rates = RatesOf(before, after, fSeconds);
+    std::uint64_t nTicks = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) nTicks += after[i] - before[i];
+    result.fCpuNsPerTick = nTicks != 0 ? fCpu * 1e9 / double(nTicks) : 0.0;
+    return result;
+}
