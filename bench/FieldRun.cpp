@@ -126,15 +126,17 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
 // while the balls move on. Which of the two goes first alternates too, so
 // that neither always finds the caches as the other left them.
 void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std::vector<CBallThread*>& balls,
-                      int nRounds, FieldResult& result) {
+                      int nRounds, double fMaxSeconds, FieldResult& result) {
     std::vector<double> draw[2];
     std::vector<double> plain[2];
     std::vector<double> discs[2];
     std::vector<double> white;
     std::vector<double> copy;
+    const auto start = Clock::now();
     int nPeriod = 0;
     EveryPeriod(result.nPeriodMs, [&] {
-        if (nPeriod >= 2 * nRounds) return false;
+        const bool bOutOfTime = nPeriod >= 2 && MillisecondsSince(start) > fMaxSeconds * 1000.0;
+        if (nPeriod >= 2 * nRounds || bOutOfTime) return false;
         const int nMode = nPeriod % 2;  // 0: XOR, 1: copy
         const bool bReferenceFirst = (nPeriod / 2) % 2 == 0;
         const auto drawField = [&] {
@@ -215,7 +217,7 @@ FieldResult RunField(const FieldConfig& config) {
     MeasureWindow(view, balls, config.fWindow, result);
     result.nThreadsFull = ThreadCount();
     result.nResidentFull = ResidentBytesInUse();
-    CompareRendering(view, reference, balls, config.nRenderRounds, result);
+    CompareRendering(view, reference, balls, config.nRenderRounds, config.fRenderSeconds, result);
     for (const CBallThread* pBall : balls) result.balls.push_back(pBall->GetKinematics());
 
     ClearField(view, config.nResetLimit, result);
