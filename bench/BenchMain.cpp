@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         config.fWarmup = options.fWarmup;
         config.fWindow = options.fWindow;
         const FieldResult field = RunField(config);
-        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 0.3);
+        // Measured once the field has gone, on a quieter machine.
+        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 7, 0.05);
         rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs));
         PrintTableRow(stdout, rows.back(), targets);
     }

@@ -21,9 +21,10 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
 
     const double fSleepCpu = sleepers.fCpuNsPerTick * 1e-9 * double(field.nTicks);
     row.fPairsPerSecond = Ratio(field.fPairs, field.fWindowSeconds);
+    row.fSleepCpuNsPerTick = sleepers.fCpuNsPerTick;
     row.fFieldNsPerPair = Ratio((field.fBallCpuSeconds - fSleepCpu) * 1e9, field.fPairs);
     row.fLoopNsPerPair = fLoopNsPerPair;
-    row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, fLoopNsPerPair);
+    row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, row.fLoopNsPerPair);
 
     row.fFrameXorMs = Median(field.frameMsXor);
     row.fFrameCopyMs = Median(field.frameMsCopy);

@@ -24,6 +24,7 @@ struct BenchRow {
     // Physics cost: the ball threads' CPU time beyond what sleep-only ticks
     // cost, per pair examined, against the single-threaded pair loop.
     double fPairsPerSecond = 0.0;
+    double fSleepCpuNsPerTick = 0.0;
     double fFieldNsPerPair = 0.0;
     double fLoopNsPerPair = 0.0;
     double fPhysicsRatio = 0.0;

@@ -91,7 +91,14 @@ void StartBalls(CCaromixView& view, int nBalls, ClientSize client) {
     }
 }
 
+// Waiting for every thread's next tick takes about a period; a thread that
+// does not tick for this long is marked where it stands.
+constexpr std::chrono::milliseconds kTickWait{200};
+
 void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, double fWindow, FieldResult& result) {
+    const auto ticksOf = [&](std::size_t i) { return balls[i]->GetTicksMade(); };
+    const std::vector<TickMark> startMarks = NextTicks(balls.size(), ticksOf, kTickWait);
+
     const auto before = TickCounts(balls);
     const double fCpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
     const auto start = Clock::now();
@@ -108,12 +115,11 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
     });
     g_pfnDrawLockWait.store(nullptr, std::memory_order_release);
     const auto after = TickCounts(balls);
-    const double fSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.fWindowSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     result.fBallCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds() - fCpuBefore;
     view.m_bXor = TRUE;
 
-    result.fWindowSeconds = fSeconds;
-    result.rates = RatesOf(before, after, fSeconds);
+    result.rates = RatesOf(startMarks, NextTicks(balls.size(), ticksOf, kTickWait));
     const std::size_t n = balls.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t nTicks = after[i] - before[i];

@@ -8,6 +8,7 @@
 
 #include "ball/BallKinematics.h"
 
-// CPU nanoseconds per pair examined, over sweeps of all pairs that last at
-// least fMinSeconds in all. 0 for fewer than two balls.
-double PairLoopNsPerPair(std::vector<BallKinematics> balls, int nRadius, double fMinSeconds);
+// CPU nanoseconds per pair examined: the least of nRepeats measurements of
+// at least fSeconds each, so that interference from the rest of the machine
+// drops out. 0 for fewer than two balls.
+double PairLoopNsPerPair(std::vector<BallKinematics> balls, int nRadius, int nRepeats, double fSeconds);

@@ -34,18 +34,18 @@ bool WriteCsv(const std::vector<BenchRow>& rows, const Targets& targets, const s
     if (f == nullptr) return false;
     std::fprintf(f,
                  "balls,client_width,client_height,ref_ticks_median,ref_ticks_worst,ticks_median,ticks_worst,"
-                 "fidelity_median,fidelity_worst,pairs_per_s,field_ns_per_pair,loop_ns_per_pair,physics_ratio,"
+                 "fidelity_median,fidelity_worst,pairs_per_s,sleep_cpu_ns_per_tick,field_ns_per_pair,loop_ns_per_pair,physics_ratio,"
                  "frame_xor_ms,frame_copy_ms,draw_xor_ms,draw_copy_ms,reference_xor_ms,reference_copy_ms,"
                  "reference_white_ms,reference_discs_xor_ms,reference_discs_copy_ms,reference_window_copy_ms,"
                  "render_ratio_xor,render_ratio_copy,lock_wait_p99_ms,lock_wait_max_ms,gui_p99,gui_max,"
                  "resident_kib_per_ball,threads_per_ball,resident_left_kib,threads_left,teardown,all_freed,verdict\n");
     for (const BenchRow& r : rows) {
         std::fprintf(f,
-                     "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.4f,%.4f,%.4g,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,"
+                     "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.4f,%.4f,%.4g,%.0f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,"
                      "%.3f,%.3f,%.3f,%.3f,%.3f,"
                      "%.3f,%.4f,%.4f,%.5f,%.5f,%.2f,%.3f,%.0f,%d,%s,%d,%s\n",
                      r.nBalls, r.client.cx, r.client.cy, r.fReferenceTicksMedian, r.fReferenceTicksWorst,
-                     r.fTicksMedian, r.fTicksWorst, r.fFidelityMedian, r.fFidelityWorst, r.fPairsPerSecond,
+                     r.fTicksMedian, r.fTicksWorst, r.fFidelityMedian, r.fFidelityWorst, r.fPairsPerSecond, r.fSleepCpuNsPerTick,
                      r.fFieldNsPerPair, r.fLoopNsPerPair, r.fPhysicsRatio, r.fFrameXorMs, r.fFrameCopyMs,
                      r.fDrawXorMs, r.fDrawCopyMs, r.fReferenceXorMs, r.fReferenceCopyMs, r.fReferenceWhiteMs,
                      r.fReferenceDiscsXorMs, r.fReferenceDiscsCopyMs, r.fReferenceWindowCopyMs, r.fRenderRatioXor,

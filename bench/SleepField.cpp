@@ -55,20 +55,22 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(fWarmup));
 
+    const auto ticksOf = [&](std::size_t i) { return threads[i]->Ticks(); };
+    const auto wait = std::chrono::milliseconds(8 * nPeriodMs);
+    const std::vector<TickMark> startMarks = NextTicks(threads.size(), ticksOf, wait);
     const auto before = TickCounts(threads);
     const double fCpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(fWindow));
     const auto after = TickCounts(threads);
-    const double fSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double fCpu = ProcessCpuSeconds() - ThreadCpuSeconds() - fCpuBefore;
+    const std::vector<TickMark> endMarks = NextTicks(threads.size(), ticksOf, wait);
 
     evStop.SetEvent();
     for (const auto& pThread : threads) pThread->PostThreadMessage(WM_QUIT, 0, 0);
     threads.clear();  // each destructor joins its thread
 
     SleepFieldResult result;
-    result.rates = RatesOf(before, after, fSeconds);
+    result.rates = RatesOf(startMarks, endMarks);
     std::uint64_t nTicks = 0;
     for (std::size_t i = 0; i < before.size(); ++i) nTicks += after[i] - before[i];
     result.fCpuNsPerTick = nTicks != 0 ? fCpu * 1e9 / double(nTicks) : 0.0;
