@@ -6,6 +6,7 @@
 #include "ball/BallMotion.h"
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
+#include "ball/CentreCell.h"
 #include "ball/DrawLockProbe.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
@@ -33,7 +34,11 @@ void WaitForDrawLock(std::unique_lock<std::mutex>& lock) {
 CBallThread::CBallThread()
     : m_fX(std::numeric_limits<float>::quiet_NaN()), m_fY(std::numeric_limits<float>::quiet_NaN()) {}
 
-CBallThread::~CBallThread() = default;
+// A ball is freed only once no roster lists it, so no pass can read its cell
+// any more.
+CBallThread::~CBallThread() {
+    if (m_pCentreCell != nullptr) m_pView->m_Roster.ReleaseCell(m_pCentreCell);
+}
 
 BOOL CBallThread::InitInstance() { return TRUE; }
 
@@ -97,14 +102,18 @@ bool CBallThread::Tick() {
 void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
     const int nRadius = m_pView->m_nRadius;
     const auto& balls = roster.Balls();
-    for (auto it = balls.begin() + nIndex + 1; it != balls.end(); ++it) {
-        CBallThread* pOther = *it;
-        if (CannotTouch(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
-                        pOther->m_fX.load(std::memory_order_relaxed),
-                        pOther->m_fY.load(std::memory_order_relaxed), nRadius)) {
-            continue;
-        }
-        Collide(pOther);
+    const auto& centres = roster.Centres();
+    const CCentreCell& self = *centres[std::size_t(nIndex)];
+    float fSelfX = 0.0f;
+    float fSelfY = 0.0f;
+    self.Load(fSelfX, fSelfY);
+    for (std::size_t j = std::size_t(nIndex) + 1; j < balls.size(); ++j) {
+        float fOtherX = 0.0f;
+        float fOtherY = 0.0f;
+        centres[j]->Load(fOtherX, fOtherY);
+        if (CannotTouch(fSelfX, fSelfY, fOtherX, fOtherY, nRadius)) continue;
+        Collide(balls[j]);
+        self.Load(fSelfX, fSelfY);  // a glancing push may have moved this ball
     }
 }
 
@@ -125,8 +134,7 @@ void CBallThread::Draw(CDC* pDC) {
         std::unique_lock lock(m_mxMotion, std::try_to_lock);
         if (!lock.owns_lock()) WaitForDrawLock(lock);
         if (!m_bStarted) return;
-        rc = BoundingSquare(m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed),
-                            m_pView->m_nRadius);
+        rc = BoundingSquare(m_fX, m_fY, m_pView->m_nRadius);
         m_rcBall = rc;
     }
     CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
@@ -149,8 +157,8 @@ RECT CBallThread::GetBallRect() const {
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {
     std::lock_guard lock(m_mxMotion);
     if (!m_bStarted) return FALSE;
-    fX = m_fX.load(std::memory_order_relaxed);
-    fY = m_fY.load(std::memory_order_relaxed);
+    fX = m_fX;
+    fY = m_fY;
     return TRUE;
 }
 
@@ -175,13 +183,18 @@ void CBallThread::SetKinematics(const BallKinematics& k) {
     m_bStarted = true;
 }
 
-BallKinematics CBallThread::LoadKinematics() const {
-    return {m_fX.load(std::memory_order_relaxed), m_fY.load(std::memory_order_relaxed), m_fVX, m_fVY};
+void CBallThread::AttachCentreCell(CCentreCell* pCell) {
+    std::lock_guard lock(m_mxMotion);
+    m_pCentreCell = pCell;
+    m_pCentreCell->Store(m_fX, m_fY);
 }
 
+BallKinematics CBallThread::LoadKinematics() const { return {m_fX, m_fY, m_fVX, m_fVY}; }
+
 void CBallThread::StoreKinematics(const BallKinematics& k) {
-    m_fX.store(k.fX, std::memory_order_relaxed);
-    m_fY.store(k.fY, std::memory_order_relaxed);
+    m_fX = k.fX;
+    m_fY = k.fY;
     m_fVX = k.fVX;
     m_fVY = k.fVY;
+    if (m_pCentreCell != nullptr) m_pCentreCell->Store(k.fX, k.fY);
 }

@@ -8,10 +8,12 @@
 // - written once by the ball's own thread in InitBall and read by the GUI
 //   only after it has seen the started flag under m_mxMotion: the colour
 //   and the brushes;
-// - guarded by m_mxMotion: the velocity, m_rcBall and the started flag; the
-//   centre is written only under m_mxMotion too, but it is atomic, so that
-//   the collision pass may read it without the lock for its cheap
-//   "cannot touch" test; every change of it happens under the lock.
+// - guarded by m_mxMotion: the centre, the velocity, m_rcBall, the started
+//   flag and the centre cell. Every change of the centre is copied, under
+//   the lock, into the ball's centre cell (ball/CentreCell.h), which the
+//   collision passes of other balls read without the lock for their cheap
+//   "cannot touch" test. The roster board gives the cell when it first
+//   lists the ball, and takes it back when the ball is freed.
 //
 // Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
 // behind it in the list (list order is creation order and never changes). A
@@ -35,6 +37,7 @@
 
 class CBallRoster;
 class CCaromixView;
+class CCentreCell;
 
 class CBallThread : public CWinThread {
     DECLARE_DYNCREATE(CBallThread)
@@ -92,6 +95,13 @@ public:
     // The bounding square of the latest tick or drawing.
     RECT GetBallRect() const;
 
+    // The cell that shows the centre to other balls' passes; null until the
+    // roster board first lists the ball. GUI thread.
+    const CCentreCell* GetCentreCell() const { return m_pCentreCell; }
+    // Gives the ball its cell and fills it with the centre. The roster
+    // board, on the GUI thread, once.
+    void AttachCentreCell(CCentreCell* pCell);
+
     // Constant after start.
     int m_nStartX = 0;
     int m_nStartY = 0;
@@ -109,12 +119,13 @@ private:
     void StoreKinematics(const BallKinematics& k);  // REQUIRES: m_mxMotion held
 
     mutable std::mutex m_mxMotion;
-    std::atomic<float> m_fX;  // written under m_mxMotion, read anywhere
-    std::atomic<float> m_fY;
+    float m_fX;                 // guarded by m_mxMotion
+    float m_fY;                 // guarded by m_mxMotion
     float m_fVX = 0.0f;         // guarded by m_mxMotion
     float m_fVY = 0.0f;         // guarded by m_mxMotion
     RECT m_rcBall{};            // guarded by m_mxMotion
     bool m_bStarted = false;    // guarded by m_mxMotion
+    CCentreCell* m_pCentreCell = nullptr;  // guarded by m_mxMotion; written by the GUI only
     std::atomic<bool> m_bRemoved{false};  // set under m_mxMotion
     std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
 
