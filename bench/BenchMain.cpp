@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         config.fWindow = options.fWindow;
         const FieldResult field = RunField(config);
         // Measured once the field has gone, on a quieter machine.
-        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 7, 0.05);
+        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 15, 0.04);
         rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs));
         PrintTableRow(stdout, rows.back(), targets);
     }

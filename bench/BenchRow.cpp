@@ -19,10 +19,14 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
     row.fFidelityMedian = Ratio(field.rates.fMedian, sleepers.rates.fMedian);
     row.fFidelityWorst = Ratio(field.rates.fWorst, sleepers.rates.fMedian);
 
-    const double fSleepCpu = sleepers.fCpuNsPerTick * 1e-9 * double(field.nTicks);
-    row.fPairsPerSecond = Ratio(field.fPairs, field.fWindowSeconds);
+    row.fPairsPerSecond = Ratio(Total(field.spans).fPairs, field.fWindowSeconds);
     row.fSleepCpuNsPerTick = sleepers.fCpuNsPerTick;
-    row.fFieldNsPerPair = Ratio((field.fBallCpuSeconds - fSleepCpu) * 1e9, field.fPairs);
+    // Spans much shorter than a second (the last one of the window) weigh
+    // the ticks under way at their edges too much.
+    constexpr double kMinSpanSeconds = 0.5;
+    row.fFieldNsPerPair =
+        1e9 * LeastCostPerUnit(field.spans, kMinSpanSeconds, [](const WorkSpan& span) { return span.fPairs; },
+                               [&](const WorkSpan& span) { return sleepers.fCpuNsPerTick * 1e-9 * span.fTicks; });
     row.fLoopNsPerPair = fLoopNsPerPair;
     row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, row.fLoopNsPerPair);
 

@@ -22,7 +22,8 @@ struct BenchRow {
     double fFidelityWorst = 0.0;
 
     // Physics cost: the ball threads' CPU time beyond what sleep-only ticks
-    // cost, per pair examined, against the single-threaded pair loop.
+    // cost, per pair examined, in the least contended span of the window,
+    // against the single-threaded pair loop.
     double fPairsPerSecond = 0.0;
     double fSleepCpuNsPerTick = 0.0;
     double fFieldNsPerPair = 0.0;

@@ -37,13 +37,6 @@ std::vector<CBallThread*> BallsOf(const CCaromixView& view) {
     return balls;
 }
 
-std::vector<std::uint32_t> TickCounts(const std::vector<CBallThread*>& balls) {
-    std::vector<std::uint32_t> counts;
-    counts.reserve(balls.size());
-    for (const CBallThread* pBall : balls) counts.push_back(pBall->GetTicksMade());
-    return counts;
-}
-
 // Calls frame() once per period, on a fixed schedule, while it returns
 // true; a frame that overruns moves the schedule on rather than letting
 // frames bunch up.
@@ -94,14 +87,14 @@ void StartBalls(CCaromixView& view, int nBalls, ClientSize client) {
 // Waiting for every thread's next tick takes about a period; a thread that
 // does not tick for this long is marked where it stands.
 constexpr std::chrono::milliseconds kTickWait{200};
+constexpr auto kSpan = std::chrono::seconds(1);
 
 void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, double fWindow, FieldResult& result) {
     const auto ticksOf = [&](std::size_t i) { return balls[i]->GetTicksMade(); };
     const std::vector<TickMark> startMarks = NextTicks(balls.size(), ticksOf, kTickWait);
-
-    const auto before = TickCounts(balls);
-    const double fCpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
+    std::vector<CpuSample> samples{TakeSample(balls.size(), ticksOf)};
     const auto start = Clock::now();
+    auto nextSample = start + kSpan;
     g_pfnDrawLockWait.store(&RecordLockWait, std::memory_order_release);
     bool bXor = true;
     RenderFor(result.nPeriodMs, fWindow, [&] {
@@ -112,20 +105,21 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
         (bXor ? result.frameMsXor : result.frameMsCopy).push_back(MillisecondsSince(frameStart));
         result.lockWaitMs.push_back(s_fFrameLockWaitMs);
         bXor = !bXor;
+        if (Clock::now() >= nextSample) {
+            samples.push_back(TakeSample(balls.size(), ticksOf));
+            nextSample += kSpan;
+        }
     });
     g_pfnDrawLockWait.store(nullptr, std::memory_order_release);
-    const auto after = TickCounts(balls);
+    samples.push_back(TakeSample(balls.size(), ticksOf));
     result.fWindowSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    result.fBallCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds() - fCpuBefore;
     view.m_bXor = TRUE;
 
     result.rates = RatesOf(startMarks, NextTicks(balls.size(), ticksOf, kTickWait));
+    // Every pair is examined by the earlier ball's pass: ball i meets the
+    // n - 1 - i balls behind it.
     const std::size_t n = balls.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t nTicks = after[i] - before[i];
-        result.nTicks += nTicks;
-        result.fPairs += double(nTicks) * double(n - 1 - i);
-    }
+    result.spans = SpansOf(samples, [n](std::size_t i) { return double(n - 1 - i); });
 }
 
 // DrawField and the reference frame in the same period, each mode in turn,

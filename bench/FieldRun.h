@@ -10,6 +10,7 @@
 
 #include "ball/BallKinematics.h"
 #include "bench/TickRates.h"
+#include "bench/WorkSpans.h"
 
 struct FieldConfig {
     int nBalls = 0;
@@ -33,13 +34,12 @@ struct FieldResult {
     int nRadius = 0;
     int nPeriodMs = 0;
 
-    // The measured window: ticks of every ball, the CPU time of the ball
-    // threads, and the pairs that their passes examined.
+    // The measured window: the balls' tick rates, and in spans of about a
+    // second the CPU time of the ball threads, their ticks and the pairs
+    // that their passes examined.
     double fWindowSeconds = 0.0;
     TickRates rates;
-    std::uint64_t nTicks = 0;
-    double fPairs = 0.0;
-    double fBallCpuSeconds = 0.0;
+    std::vector<WorkSpan> spans;
     // Per frame of the window: the time of DrawField, in each mode, and the
     // longest wait for a ball's lock within the frame.
     std::vector<double> frameMsXor;

@@ -1,12 +1,13 @@
 #include "bench/SleepField.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
-#include "bench/ProcStats.h"
+#include "bench/WorkSpans.h"
 #include "platform/core/Event.h"
 #include "platform/core/Messages.h"
 #include "platform/core/WinThread.h"
@@ -36,12 +37,8 @@ private:
     std::atomic<std::uint32_t> m_nTicks{0};
 };
 
-std::vector<std::uint32_t> TickCounts(const std::vector<std::unique_ptr<CSleeperThread>>& threads) {
-    std::vector<std::uint32_t> counts;
-    counts.reserve(threads.size());
-    for (const auto& pThread : threads) counts.push_back(pThread->Ticks());
-    return counts;
-}
+constexpr auto kSpan = std::chrono::seconds(1);
+constexpr double kMinSpanSeconds = 0.5;
 
 }  // namespace
 
@@ -58,11 +55,14 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
     const auto ticksOf = [&](std::size_t i) { return threads[i]->Ticks(); };
     const auto wait = std::chrono::milliseconds(8 * nPeriodMs);
     const std::vector<TickMark> startMarks = NextTicks(threads.size(), ticksOf, wait);
-    const auto before = TickCounts(threads);
-    const double fCpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
-    std::this_thread::sleep_for(std::chrono::duration<double>(fWindow));
-    const auto after = TickCounts(threads);
-    const double fCpu = ProcessCpuSeconds() - ThreadCpuSeconds() - fCpuBefore;
+    std::vector<CpuSample> samples{TakeSample(threads.size(), ticksOf)};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                             std::chrono::duration<double>(fWindow));
+    for (auto next = std::chrono::steady_clock::now(); next < end;) {
+        next = std::min(next + kSpan, end);
+        std::this_thread::sleep_until(next);
+        samples.push_back(TakeSample(threads.size(), ticksOf));
+    }
     const std::vector<TickMark> endMarks = NextTicks(threads.size(), ticksOf, wait);
 
     evStop.SetEvent();
@@ -71,8 +71,8 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
 
     SleepFieldResult result;
     result.rates = RatesOf(startMarks, endMarks);
-    std::uint64_t nTicks = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) nTicks += after[i] - before[i];
-    result.fCpuNsPerTick = nTicks != 0 ? fCpu * 1e9 / double(nTicks) : 0.0;
+    result.fCpuNsPerTick =
+        1e9 * LeastCostPerUnit(SpansOf(samples, [](std::size_t) { return 0.0; }), kMinSpanSeconds,
+                               [](const WorkSpan& span) { return span.fTicks; }, [](const WorkSpan&) { return 0.0; });
     return result;
 }

@@ -9,7 +9,8 @@
 
 struct SleepFieldResult {
     TickRates rates;
-    double fCpuNsPerTick = 0.0;  // the CPU time of a sleep-only tick
+    // The CPU time of a sleep-only tick, in the least contended span.
+    double fCpuNsPerTick = 0.0;
 };
 
 // Runs nThreads sleepers, lets them settle for fWarmup seconds, measures
