@@ -206,7 +206,7 @@ FieldResult RunField(const FieldConfig& config) {
     view.SetClientSize(result.client.cx, result.client.cy);
     view.OnInitialUpdate();
     view.DrawField();  // touches the surface and the window's pixels once
-    CReferenceFrame reference(result.client.cx, result.client.cy, result.nRadius);
+    CReferenceFrame reference(view.m_bmpMem.GetWidth(), result.client.cx, result.client.cy, result.nRadius);
 
     result.nThreadsBase = ThreadCount();
     result.nResidentBase = ResidentBytesInUse();

@@ -6,12 +6,13 @@
 
 #include "platform/raster/PixelFormat.h"
 
-CReferenceFrame::CReferenceFrame(int nWidth, int nHeight, int nRadius)
-    : m_nWidth(nWidth),
+CReferenceFrame::CReferenceFrame(int nStride, int nWidth, int nHeight, int nRadius)
+    : m_nStride(std::size_t(std::max(nStride, nWidth))),
+      m_nWidth(nWidth),
       m_nHeight(nHeight),
       m_nSide(2 * nRadius),
-      m_surface(std::size_t(nWidth) * std::size_t(nHeight), kOpaqueAlpha),
-      m_window(m_surface.size(), kOpaqueAlpha) {
+      m_surface(m_nStride * std::size_t(nHeight), kOpaqueAlpha),
+      m_window(std::size_t(nWidth) * std::size_t(nHeight), kOpaqueAlpha) {
     // In half pixels from the centre, column i lies at u = 2i + 1 - side and
     // row j at v = 2j + 1 - side; the pixel belongs when u^2 + v^2 <= side^2.
     const long long nSide = m_nSide;
@@ -36,7 +37,9 @@ ReferenceTimes CReferenceFrame::Render(const std::vector<ReferenceDisc>& discs, 
     const auto milliseconds = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     ReferenceTimes times;
     const auto start = Clock::now();
-    std::fill(m_surface.begin(), m_surface.end(), pixelFromColor(RGB(255, 255, 255)));
+    for (int y = 0; y < m_nHeight; ++y) {
+        std::fill_n(m_surface.data() + std::size_t(y) * m_nStride, m_nWidth, pixelFromColor(RGB(255, 255, 255)));
+    }
     const auto whitened = Clock::now();
     if (bXor) {
         FillDiscs<true>(discs);
@@ -44,7 +47,10 @@ ReferenceTimes CReferenceFrame::Render(const std::vector<ReferenceDisc>& discs, 
         FillDiscs<false>(discs);
     }
     const auto filled = Clock::now();
-    std::memcpy(m_window.data(), m_surface.data(), m_surface.size() * sizeof(std::uint32_t));
+    for (int y = 0; y < m_nHeight; ++y) {
+        std::memcpy(m_window.data() + std::size_t(y) * std::size_t(m_nWidth), m_surface.data() + std::size_t(y) * m_nStride,
+                    std::size_t(m_nWidth) * sizeof(std::uint32_t));
+    }
     const auto copied = Clock::now();
     times.fWhiteMs = milliseconds(whitened - start);
     times.fDiscsMs = milliseconds(filled - whitened);
@@ -62,7 +68,7 @@ void CReferenceFrame::FillDiscs(const std::vector<ReferenceDisc>& discs) {
             const std::size_t j = std::size_t(y - disc.nTop);
             const int x0 = std::max(disc.nLeft + m_runBegin[j], 0);
             const int x1 = std::min(disc.nLeft + m_runEnd[j], m_nWidth);
-            std::uint32_t* row = m_surface.data() + std::size_t(y) * std::size_t(m_nWidth);
+            std::uint32_t* row = m_surface.data() + std::size_t(y) * m_nStride;
             for (int x = x0; x < x1; ++x) {
                 if constexpr (Xor) {
                     row[x] = ~(colour ^ row[x]) | kOpaqueAlpha;

@@ -4,7 +4,9 @@
 // NOT(colour XOR pixel)), and copies the finished picture to a second
 // buffer, as DrawField copies its surface to the window. The discs are the
 // same pixels as the field's: those whose centre lies inside or on the
-// circle inscribed in the ball's square.
+// circle inscribed in the ball's square. The first buffer has the layout of
+// the view's surface, rows as far apart as its bitmap is wide (at least 1600
+// pixels, also for a narrower client area), so that both pay alike for it.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +30,9 @@ struct ReferenceTimes {
 
 class CReferenceFrame {
 public:
-    // Allocates and touches both buffers.
-    CReferenceFrame(int nWidth, int nHeight, int nRadius);
+    // A client area of nWidth by nHeight on a surface nStride pixels wide
+    // (at least nWidth). Allocates and touches both buffers.
+    CReferenceFrame(int nStride, int nWidth, int nHeight, int nRadius);
 
     ReferenceTimes Render(const std::vector<ReferenceDisc>& discs, bool bXor);
 
@@ -37,6 +40,7 @@ private:
     template <bool Xor>
     void FillDiscs(const std::vector<ReferenceDisc>& discs);
 
+    const std::size_t m_nStride;
     const int m_nWidth;
     const int m_nHeight;
     const int m_nSide;
