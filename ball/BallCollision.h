@@ -18,12 +18,15 @@ void CollidePair(BallKinematics& self, BallKinematics& other, int nRadius, BOOL 
 // nothing: a cheap, exact way to skip the square root for the common case.
 // False for NaN, so such a pair always takes the full path.
 inline bool CannotTouch(float fSelfX, float fSelfY, float fOtherX, float fOtherY, int nRadius) {
-    // Beyond 2r + 1 on either axis, or beyond (2r + 1)^2 squared, the rounded
-    // distance exceeds 2r and the overlap is negative.
+    // Beyond (2r + 1)^2 squared, the rounded distance exceeds 2r and the
+    // overlap is negative. No test per axis comes first: which side the
+    // other ball lies on is a coin toss, and branches on it would be
+    // mispredicted half the time, while this one almost always goes the
+    // same way. (A difference beyond 2r + 1 on one axis already puts the
+    // rounded sum beyond the limit.)
     const float dx = fOtherX - fSelfX;
     const float dy = fOtherY - fSelfY;
     const float fLimit = static_cast<float>(2 * nRadius + 1);
-    if (dx > fLimit || dx < -fLimit || dy > fLimit || dy < -fLimit) return true;
     const float fDistSq = dx * dx + dy * dy;
     return static_cast<double>(fDistSq) > static_cast<double>(fLimit) * fLimit;
 }

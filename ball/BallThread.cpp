@@ -6,6 +6,8 @@
 #include "ball/BallMotion.h"
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
+#include "ball/CentreCell.h"
+#include "ball/DrawLockProbe.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
 #include "platform/core/DelayPoint.h"
@@ -13,12 +15,31 @@
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
 
+namespace {
+// Takes a ball's lock that try_lock found held by a ball thread, and tells
+// the benchmark's probe, when one is set, how long that took.
+void WaitForDrawLock(std::unique_lock<std::mutex>& lock) {
+    const DrawLockWaitProbe pfnProbe = g_pfnDrawLockWait.load(std::memory_order_acquire);
+    if (pfnProbe == nullptr) {
+        lock.lock();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    lock.lock();
+    pfnProbe(std::chrono::steady_clock::now() - start);
+}
+}  // namespace
+
 // The centre has no value until InitBall; NaN makes every cheap test send
 // the pair to the locked path, which skips balls that are not started.
 CBallThread::CBallThread()
-    : m_centre({std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}) {}
+    : m_fX(std::numeric_limits<float>::quiet_NaN()), m_fY(std::numeric_limits<float>::quiet_NaN()) {}
 
-CBallThread::~CBallThread() = default;
+// A ball is freed only once no roster lists it, so no pass can read its cell
+// any more.
+CBallThread::~CBallThread() {
+    if (m_pCentreCell != nullptr) m_pView->m_Roster.ReleaseCell(m_pCentreCell);
+}
 
 BOOL CBallThread::InitInstance() { return TRUE; }
 
@@ -79,18 +100,25 @@ bool CBallThread::Tick() {
     BallKinematics k = LoadKinematics();
     AdvanceStep(k);
     StoreKinematics(k);
+    m_nTicks.store(m_nTicks.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return true;
 }
 
 void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
     const int nRadius = m_pView->m_nRadius;
     const auto& balls = roster.Balls();
-    for (auto it = balls.begin() + nIndex + 1; it != balls.end(); ++it) {
-        CBallThread* pOther = *it;
-        const BallCentre self = m_centre.Load();
-        const BallCentre other = pOther->m_centre.Load();
-        if (CannotTouch(self.fX, self.fY, other.fX, other.fY, nRadius)) continue;
-        Collide(pOther);
+    const auto& centres = roster.Centres();
+    const CCentreCell& self = *centres[std::size_t(nIndex)];
+    float fSelfX = 0.0f;
+    float fSelfY = 0.0f;
+    self.Load(fSelfX, fSelfY);
+    for (std::size_t j = std::size_t(nIndex) + 1; j < balls.size(); ++j) {
+        float fOtherX = 0.0f;
+        float fOtherY = 0.0f;
+        centres[j]->Load(fOtherX, fOtherY);
+        if (CannotTouch(fSelfX, fSelfY, fOtherX, fOtherY, nRadius)) continue;
+        Collide(balls[j]);
+        self.Load(fSelfX, fSelfY);  // a glancing push may have moved this ball
     }
 }
 
@@ -107,10 +135,15 @@ void CBallThread::Collide(CBallThread* pOther) {
 }
 
 void CBallThread::Draw(CDC* pDC) {
-    if (!IsStarted()) return;
-    CAROMIX_DELAY_POINT("BallThread.Draw");
-    const BallCentre centre = m_centre.Load();
-    const RECT rc = BoundingSquare(centre.fX, centre.fY, m_pView->m_nRadius);
+    RECT rc;
+    {
+        std::unique_lock lock(m_mxMotion, std::try_to_lock);
+        if (!lock.owns_lock()) WaitForDrawLock(lock);
+        CAROMIX_DELAY_POINT("BallThread.Draw");
+        if (!IsStarted()) return;
+        rc = BoundingSquare(m_fX, m_fY, m_pView->m_nRadius);
+        m_rcBall = rc;
+    }
     CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
     pDC->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
     pDC->SelectObject(pOldBrush);
@@ -130,9 +163,15 @@ RECT CBallThread::GetBallRect() const {
 
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {
     if (!IsStarted()) return FALSE;
-    const BallCentre centre = m_centre.Load();
-    fX = centre.fX;
-    fY = centre.fY;
+    // A listed ball shows its centre in its cell, which the GUI reads without
+    // waiting for the ball's lock.
+    if (m_pCentreCell != nullptr) {
+        m_pCentreCell->Load(fX, fY);
+        return TRUE;
+    }
+    std::lock_guard lock(m_mxMotion);
+    fX = m_fX;
+    fY = m_fY;
     return TRUE;
 }
 
@@ -149,13 +188,18 @@ void CBallThread::SetKinematics(const BallKinematics& k) {
     m_bStarted.store(true, std::memory_order_release);
 }
 
-BallKinematics CBallThread::LoadKinematics() const {
-    const BallCentre centre = m_centre.Load();
-    return {centre.fX, centre.fY, m_fVX, m_fVY};
+void CBallThread::AttachCentreCell(CCentreCell* pCell) {
+    std::lock_guard lock(m_mxMotion);
+    m_pCentreCell = pCell;
+    m_pCentreCell->Store(m_fX, m_fY);
 }
 
+BallKinematics CBallThread::LoadKinematics() const { return {m_fX, m_fY, m_fVX, m_fVY}; }
+
 void CBallThread::StoreKinematics(const BallKinematics& k) {
-    m_centre.Store({k.fX, k.fY});
+    m_fX = k.fX;
+    m_fY = k.fY;
     m_fVX = k.fVX;
     m_fVY = k.fVY;
+    if (m_pCentreCell != nullptr) m_pCentreCell->Store(k.fX, k.fY);
 }

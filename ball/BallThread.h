@@ -5,18 +5,24 @@
 //   m_nStartX, m_nStartY, m_pView;
 // - the GUI thread only: m_bSelected;
 // - the ball's own thread only: m_rcClient;
-// - written once by the ball's own thread before it sets m_bStarted
-//   (release), read by others only after they have seen it set (acquire):
-//   the colour and the brushes;
-// - guarded by m_mxMotion: the velocity and m_rcBall. The centre changes only under
-//   m_mxMotion too, but it is one atomic word, so that the GUI (drawing,
-//   clicks) and the collision pass's cheap "cannot touch" test read a
-//   consistent centre without the lock. The GUI never takes a ball's lock,
-//   so it never waits for a ball thread.
+// - written once by the ball's own thread in InitBall before it sets the
+//   atomic started flag (release), read by others only after they have seen
+//   it set (acquire): the colour and the brushes;
+// - set once by the GUI and checked under the two locks of every collision:
+//   the atomic removed flag, so no collision that starts after the removal
+//   touches the ball;
+// - guarded by m_mxMotion: the centre, the velocity, m_rcBall and the centre
+//   cell. Every change of the centre is copied, under the lock, into the
+//   ball's centre cell (ball/CentreCell.h), one atomic word that the
+//   collision passes of other balls read without the lock for their cheap
+//   "cannot touch" test, and that the GUI reads for clicks. The roster
+//   board gives the cell when it first lists the ball, and takes it back
+//   when the ball is freed.
 //
 // Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
 // behind it in the list (list order is creation order and never changes). A
-// collision holds both locks, so no ball thread ever sees half of it.
+// collision holds both locks, so no thread ever sees half of it. The GUI
+// thread holds at most one ball lock at a time.
 //
 // Lifetime: the view's list does not own the ball. Once the ball has been
 // removed from the list its thread ends within a period, and the view frees
@@ -27,7 +33,6 @@
 #include <cstdint>
 #include <mutex>
 
-#include "ball/AtomicCentre.h"
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
 #include "platform/WinDef.h"
@@ -36,6 +41,7 @@
 
 class CBallRoster;
 class CCaromixView;
+class CCentreCell;
 
 class CBallThread : public CWinThread {
     DECLARE_DYNCREATE(CBallThread)
@@ -67,9 +73,9 @@ public:
 
     // GUI thread: the centre, FALSE (and nothing read) before InitBall ran.
     BOOL GetCentre(float& fX, float& fY) const;
-    // GUI thread: takes the ball off the field for good. No collision that
-    // starts from then on touches it, and its motion loop ends at its next
-    // tick.
+    // GUI thread, without the ball's lock: takes the ball off the field for
+    // good. No collision that starts from then on touches it, and its
+    // motion loop ends at its next tick.
     void MarkRemoved() { m_bRemoved.store(true); }
     BOOL IsStarted() const { return m_bStarted.load(std::memory_order_acquire); }
     BOOL IsRemoved() const { return m_bRemoved.load(); }
@@ -82,14 +88,24 @@ public:
     void SetKinematics(const BallKinematics& k);
 
     COLORREF GetColour() const { return m_crFill; }
+    // Ticks made so far; the benchmark reads it for the tick rate. Any
+    // thread.
+    std::uint32_t GetTicksMade() const { return m_nTicks.load(std::memory_order_relaxed); }
 
-    // Paints the ball into pDC in pDC's mix mode over its bounding square,
-    // with the cross-hatch on top when it is selected. Leaves pDC's brush
+    // Paints the ball into pDC in pDC's mix mode, with the cross-hatch on
+    // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
     // and background mode as it found them. GUI thread; draws nothing
     // before the ball is started.
     void Draw(CDC* pDC);
-    // The bounding square of the latest tick. Any thread.
+    // The bounding square of the latest tick or drawing.
     RECT GetBallRect() const;
+
+    // The cell that shows the centre to other balls' passes; null until the
+    // roster board first lists the ball. GUI thread.
+    const CCentreCell* GetCentreCell() const { return m_pCentreCell; }
+    // Gives the ball its cell and fills it with the centre. The roster
+    // board, on the GUI thread, once.
+    void AttachCentreCell(CCentreCell* pCell);
 
     // Constant after start.
     int m_nStartX = 0;
@@ -108,12 +124,15 @@ private:
     void StoreKinematics(const BallKinematics& k);  // REQUIRES: m_mxMotion held
 
     mutable std::mutex m_mxMotion;
-    CAtomicCentre m_centre;  // m_fX and m_fY: changed under m_mxMotion, read anywhere
-    float m_fVX = 0.0f;      // guarded by m_mxMotion
-    float m_fVY = 0.0f;      // guarded by m_mxMotion
-    RECT m_rcBall{};         // guarded by m_mxMotion: the square of the latest tick
-    std::atomic<bool> m_bStarted{false};
-    std::atomic<bool> m_bRemoved{false};
+    float m_fX;                 // guarded by m_mxMotion
+    float m_fY;                 // guarded by m_mxMotion
+    float m_fVX = 0.0f;         // guarded by m_mxMotion
+    float m_fVY = 0.0f;         // guarded by m_mxMotion
+    RECT m_rcBall{};            // guarded by m_mxMotion
+    std::atomic<bool> m_bStarted{false};  // set once, after the start values (release)
+    CCentreCell* m_pCentreCell = nullptr;  // guarded by m_mxMotion; written by the GUI only
+    std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
+    std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.

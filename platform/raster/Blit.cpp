@@ -25,8 +25,18 @@ void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t 
     std::int64_t sameY = y;
     if (!clipAxis(x, sameX, w, dest.width, dest.width)) return;
     if (!clipAxis(y, sameY, h, dest.height, dest.height)) return;
+    // A pixel of four equal bytes, such as white, goes through memset, which
+    // the C library does with string instructions that write whole cache
+    // lines without reading them first: on a surface that is not in the
+    // cache that halves the time of the fill.
+    const bool bEqualBytes = pixel == 0x01010101u * (pixel & 0xFFu);
     for (std::int64_t row = y; row < y + h; ++row) {
-        std::fill_n(dest.bits + row * dest.stride + x, w, pixel);
+        std::uint32_t* start = dest.bits + row * dest.stride + x;
+        if (bEqualBytes) {
+            std::memset(start, int(pixel & 0xFFu), std::size_t(w) * sizeof(std::uint32_t));
+        } else {
+            std::fill_n(start, w, pixel);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace {
@@ -136,6 +137,19 @@ TEST(CannotTouchTest, SkipsOnlyPairsThatCannotChange) {
     EXPECT_FALSE(CannotTouch(0, 0, 51, 0, kRadius));
     EXPECT_TRUE(CannotTouch(0, 0, 51.01f, 0, kRadius));
     EXPECT_FALSE(CannotTouch(0, 0, std::nanf(""), 0, kRadius));
+}
+
+// Far apart on one axis is enough, whatever the other axis, even where the
+// squares overflow.
+TEST(CannotTouchTest, SkipsPairsFarApartOnEitherAxis) {
+    const float kHuge = std::numeric_limits<float>::max();
+    const struct {
+        float dx, dy;
+    } cases[] = {{51.01f, 0}, {-51.01f, 0}, {0, 51.01f}, {0, -51.01f}, {-60, 1}, {2, 4000},
+                 {3e19f, 0}, {0, -3e19f}, {kHuge, kHuge}, {-kHuge, 0}, {std::numeric_limits<float>::infinity(), 0}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(CannotTouch(100, 200, 100 + c.dx, 200 + c.dy, kRadius)) << c.dx << ", " << c.dy;
+    }
 }
 
 }  // namespace

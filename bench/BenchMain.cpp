@@ -1,0 +1,124 @@
+// caromix_bench: runs the real field without a screen at several N and
+// reports each measurement as a ratio against a reference measured in the
+// same run. Prints a table, writes a CSV and an SVG plot.
+//
+//   caromix_bench [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "bench/BenchRow.h"
+#include "bench/FieldRun.h"
+#include "bench/Machine.h"
+#include "bench/PairLoop.h"
+#include "bench/ResultPlot.h"
+#include "bench/ResultTable.h"
+#include "bench/SleepField.h"
+
+namespace {
+
+// glibc keeps up to 40 MiB of ended threads' stacks for reuse, resident
+// pages and all: ball threads would then reuse the sleepers' stacks, and
+// memory would not return after a Reset. The benchmark turns that cache off
+// for itself, by starting itself again with the tunable set, so that each
+// ball's stack is counted with the ball and leaves with it.
+constexpr const char* kNoStackCache = "glibc.pthread.stack_cache_size=0";
+
+void RestartWithoutStackCache(char** argv) {
+    const char* pszTunables = std::getenv("GLIBC_TUNABLES");
+    if (pszTunables != nullptr && std::strstr(pszTunables, kNoStackCache) != nullptr) return;
+    const std::string tunables = pszTunables != nullptr && *pszTunables != '\0'
+                                     ? std::string(pszTunables) + ":" + kNoStackCache
+                                     : std::string(kNoStackCache);
+    setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "warning: could not restart without the stack cache; memory figures include it\n");
+}
+
+struct Options {
+    std::vector<int> balls{10, 100, 1000, 2000, 4000, 8000};
+    double fWindow = 8.0;
+    double fWarmup = 1.0;
+    std::string outDir = "bench/results";
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (key == "--balls") {
+            options.balls.clear();
+            std::istringstream in(value);
+            for (std::string n; std::getline(in, n, ',');) options.balls.push_back(std::atoi(n.c_str()));
+        } else if (key == "--seconds") {
+            options.fWindow = std::atof(value.c_str());
+        } else if (key == "--warmup") {
+            options.fWarmup = std::atof(value.c_str());
+        } else if (key == "--out") {
+            options.outDir = value;
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1;
+}
+
+// Two surfaces of the view and two of the reference frame.
+std::int64_t SurfaceBytes(int nBalls, int nRadius) {
+    const ClientSize size = QuarterCoverageSize(nBalls, nRadius);
+    return 4 * std::int64_t(size.cx) * size.cy * 4;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RestartWithoutStackCache(argv);
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]\n", argv[0]);
+        return 2;
+    }
+    constexpr int kRadius = 25;  // the view's, for sizing before a view exists
+    constexpr int kPeriodMs = 25;
+    const std::string machine = MachineDescription();
+    std::printf("%s\n\n", machine.c_str());
+    PrintTableHeader(stdout);
+
+    const Targets targets;
+    std::vector<BenchRow> rows;
+    for (int nBalls : options.balls) {
+        const std::string problem = CapacityProblem(nBalls, SurfaceBytes(nBalls, kRadius));
+        if (!problem.empty()) {
+            std::printf("%5d skipped: %s\n", nBalls, problem.c_str());
+            continue;
+        }
+        const SleepFieldResult sleepers = RunSleepField(nBalls, kPeriodMs, options.fWarmup, options.fWindow);
+        FieldConfig config;
+        config.nBalls = nBalls;
+        config.fWarmup = options.fWarmup;
+        config.fWindow = options.fWindow;
+        const FieldResult field = RunField(config);
+        // Measured once the field has gone, on a quieter machine.
+        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 15, 0.04);
+        rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs));
+        PrintTableRow(stdout, rows.back(), targets);
+    }
+
+    int nLargestHeld = 0;
+    for (const BenchRow& row : rows) {
+        if (MissedTargets(row, targets).empty()) nLargestHeld = row.nBalls;
+    }
+    std::printf("\nlargest N holding every target: %s\n",
+                nLargestHeld > 0 ? std::to_string(nLargestHeld).c_str() : "none");
+
+    const std::string csv = options.outDir + "/caromix_bench.csv";
+    const std::string svg = options.outDir + "/caromix_bench.svg";
+    const bool bWritten = WriteCsv(rows, targets, csv) && WriteResultPlot(rows, machine, svg);
+    std::printf("%s %s and %s\n", bWritten ? "wrote" : "could not write", csv.c_str(), svg.c_str());
+    return bWritten ? 0 : 1;
+}

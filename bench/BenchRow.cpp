@@ -1,0 +1,58 @@
+#include "bench/BenchRow.h"
+
+#include "bench/Quantile.h"
+
+namespace {
+double Ratio(double fValue, double fReference) { return fReference > 0.0 ? fValue / fReference : 0.0; }
+}  // namespace
+
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair) {
+    BenchRow row;
+    row.nBalls = nBalls;
+    row.client = field.client;
+    row.nPeriodMs = field.nPeriodMs;
+
+    row.fReferenceTicksMedian = sleepers.rates.fMedian;
+    row.fReferenceTicksWorst = sleepers.rates.fWorst;
+    row.fTicksMedian = field.rates.fMedian;
+    row.fTicksWorst = field.rates.fWorst;
+    row.fFidelityMedian = Ratio(field.rates.fMedian, sleepers.rates.fMedian);
+    row.fFidelityWorst = Ratio(field.rates.fWorst, sleepers.rates.fMedian);
+
+    row.fPairsPerSecond = Ratio(Total(field.spans).fPairs, field.fWindowSeconds);
+    row.fSleepCpuNsPerTick = sleepers.fCpuNsPerTick;
+    // Spans much shorter than a second (the last one of the window) weigh
+    // the ticks under way at their edges too much.
+    constexpr double kMinSpanSeconds = 0.5;
+    row.fFieldNsPerPair =
+        1e9 * LeastCostPerUnit(field.spans, kMinSpanSeconds, [](const WorkSpan& span) { return span.fPairs; },
+                               [&](const WorkSpan& span) { return sleepers.fCpuNsPerTick * 1e-9 * span.fTicks; });
+    row.fLoopNsPerPair = fLoopNsPerPair;
+    row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, row.fLoopNsPerPair);
+
+    row.fFrameXorMs = Median(field.frameMsXor);
+    row.fFrameCopyMs = Median(field.frameMsCopy);
+    row.fDrawXorMs = field.fDrawXorMs;
+    row.fDrawCopyMs = field.fDrawCopyMs;
+    row.fReferenceXorMs = field.fReferenceXorMs;
+    row.fReferenceCopyMs = field.fReferenceCopyMs;
+    row.fReferenceWhiteMs = field.fReferenceWhiteMs;
+    row.fReferenceDiscsXorMs = field.fReferenceDiscsXorMs;
+    row.fReferenceDiscsCopyMs = field.fReferenceDiscsCopyMs;
+    row.fReferenceWindowCopyMs = field.fReferenceWindowCopyMs;
+    row.fRenderRatioXor = Ratio(field.fDrawXorMs, field.fReferenceXorMs);
+    row.fRenderRatioCopy = Ratio(field.fDrawCopyMs, field.fReferenceCopyMs);
+
+    row.fLockWaitP99Ms = Quantile(field.lockWaitMs, 0.99);
+    row.fLockWaitMaxMs = Quantile(field.lockWaitMs, 1.0);
+    row.fGuiP99 = Ratio(row.fLockWaitP99Ms, field.nPeriodMs);
+    row.fGuiMax = Ratio(row.fLockWaitMaxMs, field.nPeriodMs);
+
+    row.fResidentKiBPerBall = double(field.nResidentFull - field.nResidentBase) / 1024.0 / nBalls;
+    row.fThreadsPerBall = double(field.nThreadsFull - field.nThreadsBase) / nBalls;
+    row.fResidentLeftKiB = double(field.nResidentAfter - field.nResidentBase) / 1024.0;
+    row.nThreadsLeft = field.nThreadsAfter - field.nThreadsBase;
+    row.sTeardown = field.sTeardown;
+    row.bAllFreed = field.bAllFreed;
+    return row;
+}

@@ -1,0 +1,65 @@
+// One line of the results: what was measured at one N, as the ratios that
+// the targets are stated in.
+#pragma once
+
+#include <string>
+
+#include "bench/FieldRun.h"
+#include "bench/SleepField.h"
+
+struct BenchRow {
+    int nBalls = 0;
+    ClientSize client{};
+    int nPeriodMs = 0;
+
+    // Tick fidelity: ticks per ball per second against the sleep-only
+    // field's median thread.
+    double fReferenceTicksMedian = 0.0;
+    double fReferenceTicksWorst = 0.0;
+    double fTicksMedian = 0.0;
+    double fTicksWorst = 0.0;
+    double fFidelityMedian = 0.0;
+    double fFidelityWorst = 0.0;
+
+    // Physics cost: the ball threads' CPU time beyond what sleep-only ticks
+    // cost, per pair examined, in the least contended span of the window,
+    // against the single-threaded pair loop.
+    double fPairsPerSecond = 0.0;
+    double fSleepCpuNsPerTick = 0.0;
+    double fFieldNsPerPair = 0.0;
+    double fLoopNsPerPair = 0.0;
+    double fPhysicsRatio = 0.0;
+
+    // Render cost: DrawField against the reference frame, and the frame
+    // times of the measured window (medians, milliseconds).
+    double fFrameXorMs = 0.0;
+    double fFrameCopyMs = 0.0;
+    double fDrawXorMs = 0.0;
+    double fDrawCopyMs = 0.0;
+    double fReferenceXorMs = 0.0;
+    double fReferenceCopyMs = 0.0;
+    double fReferenceWhiteMs = 0.0;
+    double fReferenceDiscsXorMs = 0.0;
+    double fReferenceDiscsCopyMs = 0.0;
+    double fReferenceWindowCopyMs = 0.0;
+    double fRenderRatioXor = 0.0;
+    double fRenderRatioCopy = 0.0;
+
+    // GUI freedom: the longest lock wait of a frame, p99 and maximum over
+    // the frames, in milliseconds and against the period.
+    double fLockWaitP99Ms = 0.0;
+    double fLockWaitMaxMs = 0.0;
+    double fGuiP99 = 0.0;
+    double fGuiMax = 0.0;
+
+    // Memory and threads per ball while the field runs, and what is left
+    // above the start once every ball has been removed and freed.
+    double fResidentKiBPerBall = 0.0;
+    double fThreadsPerBall = 0.0;
+    double fResidentLeftKiB = 0.0;
+    int nThreadsLeft = 0;
+    std::string sTeardown;
+    bool bAllFreed = false;
+};
+
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair);

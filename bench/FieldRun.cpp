@@ -1,0 +1,227 @@
+#include "bench/FieldRun.h"
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <thread>
+
+#include "ball/BallMotion.h"
+#include "ball/BallThread.h"
+#include "ball/DrawLockProbe.h"
+#include "bench/ProcStats.h"
+#include "bench/Quantile.h"
+#include "bench/ReferenceFrame.h"
+#include "field/CaromixView.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The longest lock wait of the frame under way; the probe runs inside
+// DrawField, on this thread.
+double s_fFrameLockWaitMs = 0.0;
+void RecordLockWait(Clock::duration wait) {
+    s_fFrameLockWaitMs = std::max(s_fFrameLockWaitMs, std::chrono::duration<double, std::milli>(wait).count());
+}
+
+std::vector<CBallThread*> BallsOf(const CCaromixView& view) {
+    std::vector<CBallThread*> balls;
+    for (POSITION pos = view.m_BallList.GetHeadPosition(); pos != nullptr;) {
+        balls.push_back(static_cast<CBallThread*>(view.m_BallList.GetNext(pos)));
+    }
+    return balls;
+}
+
+// Calls frame() once per period, on a fixed schedule, while it returns
+// true; a frame that overruns moves the schedule on rather than letting
+// frames bunch up.
+template <class Frame>
+void EveryPeriod(int nPeriodMs, Frame frame) {
+    const auto period = std::chrono::milliseconds(nPeriodMs);
+    for (auto next = Clock::now();; next = std::max(next + period, Clock::now())) {
+        std::this_thread::sleep_until(next);
+        if (!frame()) return;
+    }
+}
+
+// Renders every period for fSeconds, calling frame() for each.
+template <class Frame>
+void RenderFor(int nPeriodMs, double fSeconds, Frame frame) {
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
+    EveryPeriod(nPeriodMs, [&] {
+        if (Clock::now() >= end) return false;
+        frame();
+        return true;
+    });
+}
+
+std::vector<ReferenceDisc> DiscsOf(const std::vector<CBallThread*>& balls, int nRadius) {
+    std::vector<ReferenceDisc> discs;
+    discs.reserve(balls.size());
+    for (CBallThread* pBall : balls) {
+        float fX = 0.0f;
+        float fY = 0.0f;
+        if (!pBall->GetCentre(fX, fY)) continue;
+        const RECT rc = BoundingSquare(fX, fY, nRadius);
+        discs.push_back({int(rc.left), int(rc.top), pBall->GetColour()});
+    }
+    return discs;
+}
+
+void StartBalls(CCaromixView& view, int nBalls, ClientSize client) {
+    std::mt19937 random(20240611u);
+    const int r = view.m_nRadius;
+    std::uniform_int_distribution<int> x(r, std::max(r, client.cx - r));
+    std::uniform_int_distribution<int> y(r, std::max(r, client.cy - r));
+    for (int i = 0; i < nBalls; ++i) view.StartBall(x(random), y(random));
+    for (CBallThread* pBall : BallsOf(view)) {
+        while (!pBall->IsStarted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Waiting for every thread's next tick takes about a period; a thread that
+// does not tick for this long is marked where it stands.
+constexpr std::chrono::milliseconds kTickWait{200};
+constexpr auto kSpan = std::chrono::seconds(1);
+
+void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, double fWindow, FieldResult& result) {
+    const auto ticksOf = [&](std::size_t i) { return balls[i]->GetTicksMade(); };
+    const std::vector<TickMark> startMarks = NextTicks(balls.size(), ticksOf, kTickWait);
+    std::vector<CpuSample> samples{TakeSample(balls.size(), ticksOf)};
+    const auto start = Clock::now();
+    auto nextSample = start + kSpan;
+    g_pfnDrawLockWait.store(&RecordLockWait, std::memory_order_release);
+    bool bXor = true;
+    RenderFor(result.nPeriodMs, fWindow, [&] {
+        view.m_bXor = bXor ? TRUE : FALSE;
+        s_fFrameLockWaitMs = 0.0;
+        const auto frameStart = Clock::now();
+        view.DrawField();
+        (bXor ? result.frameMsXor : result.frameMsCopy).push_back(MillisecondsSince(frameStart));
+        result.lockWaitMs.push_back(s_fFrameLockWaitMs);
+        bXor = !bXor;
+        if (Clock::now() >= nextSample) {
+            samples.push_back(TakeSample(balls.size(), ticksOf));
+            nextSample += kSpan;
+        }
+    });
+    g_pfnDrawLockWait.store(nullptr, std::memory_order_release);
+    samples.push_back(TakeSample(balls.size(), ticksOf));
+    result.fWindowSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    view.m_bXor = TRUE;
+
+    result.rates = RatesOf(startMarks, NextTicks(balls.size(), ticksOf, kTickWait));
+    // Every pair is examined by the earlier ball's pass: ball i meets the
+    // n - 1 - i balls behind it.
+    const std::size_t n = balls.size();
+    result.spans = SpansOf(samples, [n](std::size_t i) { return double(n - 1 - i); });
+}
+
+// DrawField and the reference frame in the same period, each mode in turn,
+// while the balls move on. Which of the two goes first alternates too, so
+// that neither always finds the caches as the other left them.
+void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std::vector<CBallThread*>& balls,
+                      int nRounds, double fMaxSeconds, FieldResult& result) {
+    std::vector<double> draw[2];
+    std::vector<double> plain[2];
+    std::vector<double> discs[2];
+    std::vector<double> white;
+    std::vector<double> copy;
+    const auto start = Clock::now();
+    int nPeriod = 0;
+    EveryPeriod(result.nPeriodMs, [&] {
+        const bool bOutOfTime = nPeriod >= 2 && MillisecondsSince(start) > fMaxSeconds * 1000.0;
+        if (nPeriod >= 2 * nRounds || bOutOfTime) return false;
+        const int nMode = nPeriod % 2;  // 0: XOR, 1: copy
+        const bool bReferenceFirst = (nPeriod / 2) % 2 == 0;
+        const auto drawField = [&] {
+            view.m_bXor = nMode == 0 ? TRUE : FALSE;
+            const auto start = Clock::now();
+            view.DrawField();
+            draw[nMode].push_back(MillisecondsSince(start));
+        };
+        if (!bReferenceFirst) drawField();
+        const ReferenceTimes times = reference.Render(DiscsOf(balls, result.nRadius), nMode == 0);
+        plain[nMode].push_back(times.Total());
+        discs[nMode].push_back(times.fDiscsMs);
+        white.push_back(times.fWhiteMs);
+        copy.push_back(times.fCopyMs);
+        if (bReferenceFirst) drawField();
+        ++nPeriod;
+        return true;
+    });
+    view.m_bXor = TRUE;
+    result.fReferenceXorMs = Median(plain[0]);
+    result.fReferenceCopyMs = Median(plain[1]);
+    result.fDrawXorMs = Median(draw[0]);
+    result.fDrawCopyMs = Median(draw[1]);
+    result.fReferenceWhiteMs = Median(white);
+    result.fReferenceDiscsXorMs = Median(discs[0]);
+    result.fReferenceDiscsCopyMs = Median(discs[1]);
+    result.fReferenceWindowCopyMs = Median(copy);
+}
+
+// Removes every ball, by Reset for a small field (it pauses one period per
+// ball) and by selecting all and Delete otherwise, then waits until every
+// removed ball has been freed.
+void ClearField(CCaromixView& view, int nResetLimit, FieldResult& result) {
+    if (int(view.m_BallList.GetCount()) <= nResetLimit) {
+        result.sTeardown = "reset";
+        view.OnFileReset();
+    } else {
+        result.sTeardown = "delete";
+        for (CBallThread* pBall : BallsOf(view)) pBall->m_bSelected = TRUE;
+        view.OnFileDelete();
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (view.GetRetiredCount() != 0 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        view.FreeRetiredBalls();
+    }
+    result.bAllFreed = view.GetRetiredCount() == 0;
+}
+
+}  // namespace
+
+ClientSize QuarterCoverageSize(int nBalls, int nRadius) {
+    const double fArea = 4.0 * nBalls * std::numbers::pi * nRadius * nRadius;
+    const double fWidth = std::sqrt(fArea * 4.0 / 3.0);
+    return {int(std::lround(fWidth)), int(std::lround(fWidth * 0.75))};
+}
+
+FieldResult RunField(const FieldConfig& config) {
+    FieldResult result;
+    // The view's own prefix: constructed, sized like its window, with a
+    // surface as large as the client area (the display it reports).
+    CCaromixView view;
+    result.nRadius = view.m_nRadius;
+    result.nPeriodMs = view.m_nPeriod;
+    result.client = QuarterCoverageSize(config.nBalls, view.m_nRadius);
+    view.SetDisplaySize({result.client.cx, result.client.cy});
+    view.SetClientSize(result.client.cx, result.client.cy);
+    view.OnInitialUpdate();
+    view.DrawField();  // touches the surface and the window's pixels once
+    CReferenceFrame reference(view.m_bmpMem.GetWidth(), result.client.cx, result.client.cy, result.nRadius);
+
+    result.nThreadsBase = ThreadCount();
+    result.nResidentBase = ResidentBytesInUse();
+    StartBalls(view, config.nBalls, result.client);
+    const std::vector<CBallThread*> balls = BallsOf(view);
+
+    RenderFor(view.m_nPeriod, config.fWarmup, [&] { view.DrawField(); });
+    MeasureWindow(view, balls, config.fWindow, result);
+    result.nThreadsFull = ThreadCount();
+    result.nResidentFull = ResidentBytesInUse();
+    CompareRendering(view, reference, balls, config.nRenderRounds, config.fRenderSeconds, result);
+    for (const CBallThread* pBall : balls) result.balls.push_back(pBall->GetKinematics());
+
+    ClearField(view, config.nResetLimit, result);
+    result.nThreadsAfter = ThreadCount();
+    result.nResidentAfter = ResidentBytesInUse();
+    return result;
+}

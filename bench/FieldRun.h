@@ -1,0 +1,76 @@
+// One run of the real field with N balls, without a screen: the real view
+// with its state and commands, real ball threads started by StartBall, and
+// the real DrawField into the memory surface every period, on the calling
+// thread, which plays the GUI thread from the start of the run to its end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ball/BallKinematics.h"
+#include "bench/TickRates.h"
+#include "bench/WorkSpans.h"
+
+struct FieldConfig {
+    int nBalls = 0;
+    double fWarmup = 1.0;   // seconds of running before anything is measured
+    double fWindow = 8.0;   // seconds of the measured window
+    int nRenderRounds = 12; // frames per mode in the render comparison
+    double fRenderSeconds = 10.0;  // and at most this long, one frame per mode at least
+    int nResetLimit = 100;  // up to this many balls the real Reset clears the field
+};
+
+// The client area in which N balls of the given radius cover a quarter of
+// the field, at 4:3.
+struct ClientSize {
+    int cx;
+    int cy;
+};
+ClientSize QuarterCoverageSize(int nBalls, int nRadius);
+
+struct FieldResult {
+    ClientSize client{};
+    int nRadius = 0;
+    int nPeriodMs = 0;
+
+    // The measured window: the balls' tick rates, and in spans of about a
+    // second the CPU time of the ball threads, their ticks and the pairs
+    // that their passes examined.
+    double fWindowSeconds = 0.0;
+    TickRates rates;
+    std::vector<WorkSpan> spans;
+    // Per frame of the window: the time of DrawField, in each mode, and the
+    // longest wait for a ball's lock within the frame.
+    std::vector<double> frameMsXor;
+    std::vector<double> frameMsCopy;
+    std::vector<double> lockWaitMs;
+
+    // Frames of DrawField and of the reference, taken in turn while the
+    // balls go on moving: medians in milliseconds, the reference's also
+    // for its phases (white fill, discs, copy; XOR and copy mode together).
+    double fDrawXorMs = 0.0;
+    double fDrawCopyMs = 0.0;
+    double fReferenceXorMs = 0.0;
+    double fReferenceCopyMs = 0.0;
+    double fReferenceWhiteMs = 0.0;
+    double fReferenceDiscsXorMs = 0.0;
+    double fReferenceDiscsCopyMs = 0.0;
+    double fReferenceWindowCopyMs = 0.0;
+
+    // Before the first ball, while the field runs, and once every ball has
+    // been removed and freed.
+    int nThreadsBase = 0;
+    int nThreadsFull = 0;
+    int nThreadsAfter = 0;
+    std::int64_t nResidentBase = 0;
+    std::int64_t nResidentFull = 0;
+    std::int64_t nResidentAfter = 0;
+    std::string sTeardown;  // "reset" or "delete"
+    bool bAllFreed = false;
+
+    // The balls as they stood at the end, for the reference pair loop.
+    std::vector<BallKinematics> balls;
+};
+
+FieldResult RunField(const FieldConfig& config);

@@ -1,0 +1,18 @@
+#include "bench/Targets.h"
+
+#include <algorithm>
+
+std::vector<std::string> MissedTargets(const BenchRow& row, const Targets& targets) {
+    std::vector<std::string> missed;
+    auto check = [&](bool bHeld, const char* pszName) {
+        if (!bHeld) missed.emplace_back(pszName);
+    };
+    check(row.fFidelityMedian >= targets.fFidelityMedian, "fidelity-median");
+    check(row.fFidelityWorst >= targets.fFidelityWorst, "fidelity-worst");
+    check(row.fPhysicsRatio <= targets.fPhysicsRatio, "physics");
+    check(std::max(row.fRenderRatioXor, row.fRenderRatioCopy) <= targets.fRenderRatio, "render");
+    check(std::max(row.fFrameXorMs, row.fFrameCopyMs) <= targets.fFrameShare * row.nPeriodMs, "frame");
+    check(row.fGuiP99 <= targets.fGuiP99, "gui");
+    check(row.bAllFreed && row.nThreadsLeft == 0 && row.fResidentLeftKiB <= targets.fResidentLeftKiB, "memory");
+    return missed;
+}
