@@ -1,22 +1,85 @@
 #!/usr/bin/env bash
-# Builds Caromix and runs every test: the plain build first, then the tests
-# that start ball threads again under ThreadSanitizer.
+# Builds Caromix and runs every test, in four builds:
+#   build/       the plain build: every test
+#   build-tsan/  ThreadSanitizer, delay points on: every test that starts
+#                ball threads on the offscreen platform (labels "threads",
+#                with the stress runs and the program's smoke test, and
+#                "shell"); the end-to-end test under Xvfb stays out, since
+#                Qt's own X11 thread is not instrumented
+#   build-asan/  AddressSanitizer with leak detection and
+#                UndefinedBehaviorSanitizer, delay points on: every test
+#   build-fuzz/  clang with libFuzzer: the fuzz corpus replayed
+# Each sanitizer run first proves with a canary that its sanitizer reports.
+#
+# The stress runs take their seeds from CAROMIX_STRESS_SEED, a new one each
+# run unless it is set; every stress test prints the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
 ensure_packages "${caromix_packages[@]}"
 
 jobs=$(nproc)
+# A test that hangs (a deadlock, a walk that never ends) fails after this
+# many seconds instead of holding the run up.
+timeout=300
+export CAROMIX_STRESS_SEED=${CAROMIX_STRESS_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
+echo "Stress seed: CAROMIX_STRESS_SEED=$CAROMIX_STRESS_SEED"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+timings=()
+report_timings() { [ "${#timings[@]}" -eq 0 ] || printf 'Time of %s\n' "${timings[@]}"; }
+trap report_timings EXIT
+# timed NAME COMMAND...: runs the command and records how long it took.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  timings+=("$name: $((SECONDS - start)) s")
+}
 
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCAROMIX_SANITIZE=thread -DCAROMIX_BUILD_BENCH=OFF
-cmake --build build-tsan -j "$jobs"
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
-tsan=()
-# ThreadSanitizer's shadow memory does not fit a more random address layout.
-if [ "$(sysctl -n vm.mmap_rnd_bits 2>/dev/null || echo 28)" -gt 28 ]; then tsan=(setarch "$(uname -m)" -R); fi
-"${tsan[@]}" ctest --test-dir build-tsan -L threads --output-on-failure -j "$jobs"
+configure() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+plain() {
+  configure build
+  cmake --build build -j "$jobs"
+  ctest --test-dir build --output-on-failure --timeout "$timeout" -j "$jobs"
+}
+
+tsan() {
+  configure build-tsan -DCAROMIX_SANITIZE=thread -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
+  cmake --build build-tsan -j "$jobs"
+  local run=()
+  # ThreadSanitizer's shadow memory does not fit a more random address layout.
+  if [ "$(sysctl -n vm.mmap_rnd_bits 2>/dev/null || echo 28)" -gt 28 ]; then run=(setarch "$(uname -m)" -R); fi
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" "${run[@]}" \
+    ctest --test-dir build-tsan -L 'threads|shell' --output-on-failure --timeout "$timeout" -j "$jobs"
+}
+
+# The address, leak and undefined-behaviour options of build-asan and
+# build-fuzz.
+sanitizer_env() {
+  env ASAN_OPTIONS="detect_leaks=1 halt_on_error=1 check_initialization_order=1 strict_init_order=1 ${ASAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 ${UBSAN_OPTIONS:-}" \
+    LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp ${LSAN_OPTIONS:-}" "$@"
+}
+
+asan() {
+  configure build-asan -DCAROMIX_SANITIZE=address -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
+  cmake --build build-asan -j "$jobs"
+  sanitizer_env ctest --test-dir build-asan --output-on-failure --timeout "$timeout" -j "$jobs"
+}
+
+fuzz() {
+  configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCAROMIX_SANITIZE=fuzzer -DCAROMIX_BUILD_BENCH=OFF
+  cmake --build build-fuzz -j "$jobs" --target field_fuzzer sanitizer_canary
+  sanitizer_env ctest --test-dir build-fuzz -L 'fuzz|canary' --output-on-failure --timeout "$timeout" -j "$jobs"
+}
+
+timed "the plain build and tests" plain
+timed "the ThreadSanitizer build and tests" tsan
+timed "the AddressSanitizer build and tests" asan
+timed "the fuzz build and corpus replay" fuzz

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/DelayPoint.h"
+
 std::ptrdiff_t CBallRoster::Find(const CBallThread* pBall) const {
     const auto it = std::find(m_balls.begin(), m_balls.end(), pBall);
     return it != m_balls.end() ? it - m_balls.begin() : -1;
@@ -19,6 +21,7 @@ CRosterBoard::~CRosterBoard() {
 
 std::shared_ptr<const CBallRoster> CRosterBoard::Acquire() const {
     std::lock_guard lock(m_mutex);
+    CAROMIX_DELAY_POINT("Roster.Acquire");
     return m_pCurrent;
 }
 
@@ -29,6 +32,7 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     {
         std::lock_guard lock(m_mutex);
         m_aliveVersions.insert(version);
+        CAROMIX_DELAY_POINT("Roster.Publish");
         m_pCurrent.swap(roster);
     }
     // The previous roster is dropped here, outside the lock, since its
@@ -39,6 +43,7 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
 void CRosterBoard::Release(const CBallRoster* pRoster) {
     {
         std::lock_guard lock(m_mutex);
+        CAROMIX_DELAY_POINT("Roster.Release");
         m_aliveVersions.erase(pRoster->Version());
     }
     delete pRoster;

@@ -8,6 +8,7 @@
 #include "ball/BallStart.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
+#include "platform/core/DelayPoint.h"
 #include "platform/core/Runtime.h"
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
@@ -59,6 +60,7 @@ bool CBallThread::Tick() {
     const int nRadius = m_pView->m_nRadius;
     {
         std::lock_guard lock(m_mxMotion);
+        CAROMIX_DELAY_POINT("BallThread.Walls");
         BallKinematics k = LoadKinematics();
         m_rcBall = BoundingSquare(k.fX, k.fY, nRadius);
         WallStep(k, m_rcBall, m_rcClient);
@@ -67,6 +69,7 @@ bool CBallThread::Tick() {
 
     const std::shared_ptr<const CBallRoster> roster = m_pView->m_Roster.Acquire();
     const std::ptrdiff_t nIndex = roster->Find(this);
+    CAROMIX_DELAY_POINT("BallThread.BeforePass");
     // Not listed: either removed for good, or not appended by its creator
     // yet; only the first ends the loop.
     if (nIndex < 0 && IsRemoved()) return false;
@@ -93,6 +96,7 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
 
 void CBallThread::Collide(CBallThread* pOther) {
     std::lock_guard lockSelf(m_mxMotion);
+    CAROMIX_DELAY_POINT("BallThread.Collide");
     std::lock_guard lockOther(pOther->m_mxMotion);
     if (!IsStarted() || !pOther->IsStarted() || IsRemoved() || pOther->IsRemoved()) return;
     BallKinematics self = LoadKinematics();
@@ -104,6 +108,7 @@ void CBallThread::Collide(CBallThread* pOther) {
 
 void CBallThread::Draw(CDC* pDC) {
     if (!IsStarted()) return;
+    CAROMIX_DELAY_POINT("BallThread.Draw");
     const BallCentre centre = m_centre.Load();
     const RECT rc = BoundingSquare(centre.fX, centre.fY, m_pView->m_nRadius);
     CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
@@ -116,6 +121,11 @@ void CBallThread::Draw(CDC* pDC) {
         pDC->SetBkMode(nOldBkMode);
         pDC->SelectObject(pOldBrush);
     }
+}
+
+RECT CBallThread::GetBallRect() const {
+    std::lock_guard lock(m_mxMotion);
+    return m_rcBall;
 }
 
 BOOL CBallThread::GetCentre(float& fX, float& fY) const {

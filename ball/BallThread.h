@@ -4,11 +4,11 @@
 // - set by the creator before ResumeThread, constant afterwards:
 //   m_nStartX, m_nStartY, m_pView;
 // - the GUI thread only: m_bSelected;
-// - the ball's own thread only: m_rcClient, m_rcBall;
+// - the ball's own thread only: m_rcClient;
 // - written once by the ball's own thread before it sets m_bStarted
 //   (release), read by others only after they have seen it set (acquire):
 //   the colour and the brushes;
-// - guarded by m_mxMotion: the velocity. The centre changes only under
+// - guarded by m_mxMotion: the velocity and m_rcBall. The centre changes only under
 //   m_mxMotion too, but it is one atomic word, so that the GUI (drawing,
 //   clicks) and the collision pass's cheap "cannot touch" test read a
 //   consistent centre without the lock. The GUI never takes a ball's lock,
@@ -88,6 +88,8 @@ public:
     // and background mode as it found them. GUI thread; draws nothing
     // before the ball is started.
     void Draw(CDC* pDC);
+    // The bounding square of the latest tick. Any thread.
+    RECT GetBallRect() const;
 
     // Constant after start.
     int m_nStartX = 0;
@@ -109,7 +111,7 @@ private:
     CAtomicCentre m_centre;  // m_fX and m_fY: changed under m_mxMotion, read anywhere
     float m_fVX = 0.0f;      // guarded by m_mxMotion
     float m_fVY = 0.0f;      // guarded by m_mxMotion
-    RECT m_rcBall{};         // the square of the latest tick
+    RECT m_rcBall{};         // guarded by m_mxMotion: the square of the latest tick
     std::atomic<bool> m_bStarted{false};
     std::atomic<bool> m_bRemoved{false};
 

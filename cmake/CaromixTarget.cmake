@@ -4,11 +4,27 @@ if(CAROMIX_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(CAROMIX_SANITIZE STREQUAL "address")
+  # g++ leaves float-cast-overflow out of "undefined"; it is what catches a
+  # float converted to an int that cannot hold it.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+elseif(CAROMIX_SANITIZE STREQUAL "fuzzer")
+  # clang only: libFuzzer's coverage on all our code with the checks of the
+  # address build; the fuzz targets themselves link -fsanitize=fuzzer.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                      -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz-coverage-ignore.txt
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 elseif(NOT CAROMIX_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread or address")
+  message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread, address or fuzzer")
+endif()
+
+# The delay points of platform/core/DelayPoint.h; off in the normal build,
+# where they compile to nothing.
+option(CAROMIX_DELAY_HOOKS "Build the seeded delay points for stress tests" OFF)
+if(CAROMIX_DELAY_HOOKS)
+  add_compile_definitions(CAROMIX_DELAY_HOOKS)
 endif()
 
 # The ball arithmetic is specified in 32-bit floats rounded at every stored

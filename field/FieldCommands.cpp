@@ -7,6 +7,7 @@
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
 #include "field/FormatText.h"
+#include "platform/core/DelayPoint.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Document.h"
@@ -31,6 +32,7 @@ void CCaromixView::StartBall(int x, int y) {
     pBall->m_pView = this;
     pBall->m_bAutoDelete = FALSE;
     ResumeThread(pBall->m_hThread);
+    CAROMIX_DELAY_POINT("Field.StartBall");
     m_BallList.AddTail(pBall);
     PublishRoster();
     UpdateCaption();
@@ -87,6 +89,7 @@ void CCaromixView::OnFileDelete() {
         auto* pBall = static_cast<CBallThread*>(m_BallList.GetNext(pos));
         if (pBall->m_bSelected) {
             m_BallList.RemoveAt(current);
+            CAROMIX_DELAY_POINT("Field.Delete");
             pBall->MarkRemoved();
             removed.push_back(pBall);
         }
@@ -104,6 +107,7 @@ void CCaromixView::OnFileReset() {
     while (!m_BallList.IsEmpty()) {
         auto* pBall = static_cast<CBallThread*>(m_BallList.RemoveHead());
         pBall->MarkRemoved();
+        CAROMIX_DELAY_POINT("Field.Reset");
         const std::uint64_t nVersion = PublishRoster();
         Sleep(kResetPause);
         EndBallThread(pBall, nVersion);

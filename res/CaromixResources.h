@@ -11,4 +11,5 @@ extern constinit const std::span<const RES_ACCELTABLE> g_resAccelTables;
 extern constinit const std::span<const RES_STRING> g_resStrings;
 extern constinit const std::span<const RES_TOOLBAR> g_resToolBars;
 extern constinit const std::span<const RES_BITMAP> g_resBitmaps;
+extern constinit const std::span<const RES_ICON> g_resIcons;
 extern constinit const std::span<const RES_DIALOG> g_resDialogs;

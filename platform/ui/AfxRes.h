@@ -35,6 +35,11 @@
 // Child windows of a frame
 #define AFX_IDW_TOOLBAR 59392
 #define AFX_IDW_STATUS_BAR 59393
+// The sides at which a frame docks its bars
+#define AFX_IDW_DOCKBAR_TOP 59419
+#define AFX_IDW_DOCKBAR_LEFT 59420
+#define AFX_IDW_DOCKBAR_RIGHT 59421
+#define AFX_IDW_DOCKBAR_BOTTOM 59422
 #define AFX_IDW_PANE_FIRST 59648
 
 // Dialog results and their buttons

@@ -1,7 +1,13 @@
 // CCommandLineInfo: the shell command that the program's arguments ask
-// for. No argument makes a new document; a file name opens that file.
-// Flags (arguments starting with '-') are the framework's; it knows none,
-// so they are ignored.
+// for. The framework offers every program the same arguments:
+//   (none)          make a new document
+//   FILE            open FILE
+//   -h, --help      print how to call the program, and end it
+//   -v, --version   print the program's name and version, and end it
+//   --              every argument after it is a file name
+// Any other argument that starts with '-', or a second file name, is an
+// error. The first argument that ends the program decides; later ones are
+// not looked at.
 #pragma once
 
 #include <string>
@@ -10,13 +16,18 @@
 
 class CCommandLineInfo {
 public:
-    enum ShellCommand { FileNew, FileOpen, FileNothing = -1 };
+    enum ShellCommand { FileNew, FileOpen, AppHelp, AppVersion, AppBadArguments, FileNothing = -1 };
 
     virtual ~CCommandLineInfo() = default;
 
-    // One argument; pszParam without the flag's '-'.
+    // One argument: a flag (pszParam without its first '-') or a file name.
     virtual void ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL bLast);
+
+    // How to call the program named strProgram, for --help.
+    static std::wstring GetUsage(const std::wstring& strProgram, const std::wstring& strAppName);
 
     ShellCommand m_nShellCommand = FileNew;
     std::wstring m_strFileName;
+    // What is wrong with the arguments, for AppBadArguments.
+    std::wstring m_strError;
 };

@@ -1,22 +1,36 @@
 #include "platform/ui/Document.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <system_error>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/Archive.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/SingleDocTemplate.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/qt/QtText.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE, &CDocument::OnFileSave)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The framework's message when a file cannot be read or written.
+void ReportFileError(const wchar_t* pszWhat, const std::wstring& pathName, const QString& reason) {
+    AfxMessageBox(std::wstring(L"Cannot ") + pszWhat + L" the file \"" + pathName + L"\".\n" + FromQString(reason),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
 
 CDocument::CDocument() = default;
 
@@ -31,10 +45,13 @@ void CDocument::SetTitle(const std::wstring& title) {
 }
 
 void CDocument::SetPathName(const std::wstring& pathName, BOOL bAddToMRU) {
-    m_strPathName = pathName;
+    // The recent-file list must name the file wherever the program runs later.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(pathName), error);
+    m_strPathName = error ? pathName : absolute.wstring();
     SetTitle(std::filesystem::path(pathName).filename().wstring());
     CWinApp* pApp = AfxGetApp();
-    if (bAddToMRU && pApp != nullptr) pApp->AddToRecentFileList(pathName);
+    if (bAddToMRU && pApp != nullptr) pApp->AddToRecentFileList(m_strPathName);
 }
 
 BOOL CDocument::OnNewDocument() {
@@ -44,8 +61,11 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const std::wstring& pathName) {
-    std::ifstream file(std::filesystem::path(pathName), std::ios::binary);
-    if (!file) return FALSE;
+    QFile file(ToQString(pathName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportFileError(L"open", pathName, file.errorString());
+        return FALSE;
+    }
     DeleteContents();
     CArchive ar(CArchive::load);
     Serialize(ar);
@@ -54,10 +74,18 @@ BOOL CDocument::OnOpenDocument(const std::wstring& pathName) {
 }
 
 BOOL CDocument::OnSaveDocument(const std::wstring& pathName) {
-    std::ofstream file(std::filesystem::path(pathName), std::ios::binary | std::ios::trunc);
-    if (!file) return FALSE;
+    // A new file takes the old one's place only once it is complete.
+    QSaveFile file(ToQString(pathName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportFileError(L"save", pathName, file.errorString());
+        return FALSE;
+    }
     CArchive ar(CArchive::store);
     Serialize(ar);
+    if (!file.commit()) {
+        ReportFileError(L"save", pathName, file.errorString());
+        return FALSE;
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -99,11 +127,14 @@ void CDocument::RemoveView(CView* pView) {
     pView->m_pDocument = nullptr;
 }
 
-void CDocument::OnFileSave() { DoSave(m_strPathName); }
+void CDocument::OnFileSave() { DoSave(); }
 
-BOOL CDocument::DoSave(const std::wstring& pathName) {
-    std::wstring name = pathName;
-    if (name.empty() && !AfxGetFileName(FALSE, m_strTitle, name)) return FALSE;
+BOOL CDocument::DoSave() {
+    // Always through the dialog: the document's file may be one that was
+    // opened, whose content the document does not hold, and writing the
+    // document over it unasked would destroy that content.
+    std::wstring name;
+    if (!AfxGetFileName(FALSE, m_strPathName.empty() ? m_strTitle : m_strPathName, name)) return FALSE;
     if (!OnSaveDocument(name)) return FALSE;
     SetPathName(name);
     return TRUE;

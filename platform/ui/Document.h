@@ -23,15 +23,19 @@ public:
     virtual void SetTitle(const std::wstring& title);
 
     const std::wstring& GetPathName() const { return m_strPathName; }
-    // The document's file from now on; its title becomes the file's name,
-    // and the file joins the recent-file list when bAddToMRU is set.
+    // The document's file from now on, as an absolute path; its title
+    // becomes the file's name, and the file joins the recent-file list when
+    // bAddToMRU is set.
     virtual void SetPathName(const std::wstring& pathName, BOOL bAddToMRU = TRUE);
 
     // Prepares a new, empty document. FALSE on failure.
     virtual BOOL OnNewDocument();
-    // Reads the document from the file. FALSE when it cannot be read.
+    // Reads the document from the file. FALSE, after a message that says
+    // why and with the document as it was, when it cannot be read.
     virtual BOOL OnOpenDocument(const std::wstring& pathName);
-    // Writes the document to the file. FALSE when it cannot be written.
+    // Writes the document to the file, atomically: a file that was there
+    // stays whole until the new one replaces it complete. FALSE, after a
+    // message that says why, when it cannot be written.
     virtual BOOL OnSaveDocument(const std::wstring& pathName);
     // Destroys the frames of the views (and so the views), then frees the
     // document when m_bAutoDelete is set.
@@ -55,11 +59,11 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
-    // Save: to the document's file, or to a file that the user names.
+    // Save: to a file that the user names in the save dialog, which offers
+    // the document's file (or its title) and asks before it replaces a file.
     void OnFileSave();
-    // Saves to pathName, or asks for a name first when it is empty. FALSE
-    // when the user cancels or the file cannot be written.
-    BOOL DoSave(const std::wstring& pathName);
+    // FALSE when the user cancels or the file cannot be written.
+    BOOL DoSave();
 
 private:
     friend class CSingleDocTemplate;

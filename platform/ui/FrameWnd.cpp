@@ -1,22 +1,51 @@
 #include "platform/ui/FrameWnd.h"
 
 #include <QMainWindow>
+#include <algorithm>
 #include <vector>
 
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/ControlBar.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/DockBar.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/LockKeys.h"
 #include "platform/ui/ResourceHandle.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/qt/FrameCommands.h"
 #include "platform/ui/qt/NativeWindow.h"
+#include "platform/ui/qt/ResourceImages.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_COMMAND(ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolBar)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, &CFrameWnd::OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, &CFrameWnd::OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, &CFrameWnd::OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
+
+namespace {
+
+struct IndicatorKey {
+    UINT nID;
+    LockKey key;
+};
+
+constexpr IndicatorKey kIndicatorKeys[] = {
+    {ID_INDICATOR_CAPS, LockKey::CapsLock},
+    {ID_INDICATOR_NUM, LockKey::NumLock},
+    {ID_INDICATOR_SCRL, LockKey::ScrollLock},
+};
+
+}  // namespace
 
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
@@ -42,6 +71,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (const RESOURCE_MODULE* pModule = AfxGetResourceHandle()) {
         if (const RES_MENU* pMenu = pModule->FindMenu(nIDResource)) m_pCommands->LoadMenu(*pMenu);
         if (const RES_ACCELTABLE* pKeys = pModule->FindAccelTable(nIDResource)) m_pCommands->LoadAccelerators(*pKeys);
+        if (const RES_ICON* pIcon = pModule->FindIcon(nIDResource)) pWindow->setWindowIcon(IconFromResource(*pIcon));
     }
     return AttachNative(new CNativeWindow(this, pWindow, CNativeWindow::Kind::Widget), cs);
 }
@@ -125,7 +155,85 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::OnNcDestroy() {
     m_pCommands.reset();
     m_pViewActive = nullptr;
+    m_listControlBars.clear();
     CWnd::OnNcDestroy();
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
+    for (CControlBar* pBar : m_listControlBars) {
+        if (pBar->m_pDockBar != nullptr) pBar->m_pDockBar->UpdateDocking();
+    }
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID) {
+    if (pBar->m_pDockBar == nullptr) {
+        auto* pDockBar = new CDockBar;
+        if (!pDockBar->Create(this, pBar)) return;
+        pBar->m_pDockBar = pDockBar;
+    }
+    pBar->m_pDockBar->UpdateDocking();
+    pBar->m_pDockBar->DockAt(nDockBarID != 0 ? nDockBarID : CDockBar::SideOfAlignment(pBar->GetBarStyle()));
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow) {
+    const int nCmdShow = bShow ? SW_SHOWNA : SW_HIDE;
+    pBar->ShowWindow(nCmdShow);
+    if (pBar->m_pDockBar != nullptr) pBar->m_pDockBar->ShowWindow(nCmdShow);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+    const auto it = std::find_if(m_listControlBars.begin(), m_listControlBars.end(),
+                                 [nID](const CControlBar* pBar) { return pBar->GetDlgCtrlID() == nID; });
+    return it != m_listControlBars.end() ? *it : nullptr;
+}
+
+void CFrameWnd::AddControlBar(CControlBar* pBar) { m_listControlBars.push_back(pBar); }
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar) { std::erase(m_listControlBars, pBar); }
+
+void CFrameWnd::SetMessageTracking(UINT nID) {
+    m_nIDTracking = nID;
+    UpdateMessagePane();
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI() {
+    for (CControlBar* pBar : m_listControlBars) pBar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
+    UpdateMessagePane();
+}
+
+CStatusBar* CFrameWnd::GetMessageBar() const {
+    CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR);
+    return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)) ? static_cast<CStatusBar*>(pBar) : nullptr;
+}
+
+void CFrameWnd::UpdateMessagePane() {
+    CStatusBar* pBar = GetMessageBar();
+    if (pBar == nullptr || m_nIDLastMessage == m_nIDTracking) return;
+    std::wstring prompt;
+    AfxLoadString(m_nIDTracking, prompt);
+    pBar->SetPaneText(0, prompt.substr(0, prompt.find(L'\n')));
+    m_nIDLastMessage = m_nIDTracking;
+}
+
+void CFrameWnd::OnViewToolBar() { OnBarCheck(AFX_IDW_TOOLBAR); }
+
+void CFrameWnd::OnViewStatusBar() { OnBarCheck(AFX_IDW_STATUS_BAR); }
+
+void CFrameWnd::OnBarCheck(UINT nID) {
+    if (CControlBar* pBar = GetControlBar(nID)) ShowControlBar(pBar, !pBar->IsVisible());
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    const CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(pBar != nullptr);
+    pCmdUI->SetCheck(pBar != nullptr && pBar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+    for (const IndicatorKey& k : kIndicatorKeys) {
+        if (k.nID == pCmdUI->m_nID) pCmdUI->Enable(AfxGetLockKeySource().IsLockOn(k.key).value_or(false));
+    }
+}

@@ -17,4 +17,5 @@ const RES_ACCELTABLE* RESOURCE_MODULE::FindAccelTable(UINT nID) const { return F
 const RES_STRING* RESOURCE_MODULE::FindString(UINT nID) const { return FindById(strings, nID); }
 const RES_TOOLBAR* RESOURCE_MODULE::FindToolBar(UINT nID) const { return FindById(toolBars, nID); }
 const RES_BITMAP* RESOURCE_MODULE::FindBitmap(UINT nID) const { return FindById(bitmaps, nID); }
+const RES_ICON* RESOURCE_MODULE::FindIcon(UINT nID) const { return FindById(icons, nID); }
 const RES_DIALOG* RESOURCE_MODULE::FindDialog(UINT nID) const { return FindById(dialogs, nID); }

@@ -1,5 +1,5 @@
 // Resource tables as C++ data: what a resource script holds (menus,
-// accelerators, strings, toolbars and their images, dialogs), in the form that the
+// accelerators, strings, toolbars and their images, icons, dialogs), in the form that the
 // framework loads by id. A program fills a RESOURCE_MODULE with its tables
 // and hands it to AfxSetResourceHandle before it starts.
 //
@@ -76,12 +76,26 @@ struct RES_BITMAP {
     std::span<const char* const> rows;
 };
 
+// One picture of an icon: the bytes of a PNG file of cx by cy pixels.
+struct RES_ICONIMAGE {
+    int cx;
+    int cy;
+    std::span<const unsigned char> png;
+};
+
+// An icon: one picture at several sizes, smallest first.
+struct RES_ICON {
+    UINT nID;
+    std::span<const RES_ICONIMAGE> images;
+};
+
 struct RESOURCE_MODULE {
     std::span<const RES_MENU> menus;
     std::span<const RES_ACCELTABLE> accelTables;
     std::span<const RES_STRING> strings;
     std::span<const RES_TOOLBAR> toolBars;
     std::span<const RES_BITMAP> bitmaps;
+    std::span<const RES_ICON> icons;
     std::span<const RES_DIALOG> dialogs = {};
 
     // Each returns the table with the id, or null when there is none.
@@ -90,5 +104,6 @@ struct RESOURCE_MODULE {
     const RES_STRING* FindString(UINT nID) const;
     const RES_TOOLBAR* FindToolBar(UINT nID) const;
     const RES_BITMAP* FindBitmap(UINT nID) const;
+    const RES_ICON* FindIcon(UINT nID) const;
     const RES_DIALOG* FindDialog(UINT nID) const;
 };

@@ -1,8 +1,11 @@
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QThread>
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CommandLineInfo.h"
@@ -21,6 +24,20 @@ END_MESSAGE_MAP()
 namespace {
 CWinApp* g_pApp = nullptr;
 const QString kRecentFileSection = QStringLiteral("Recent File List");
+
+// Exit codes of a program that ends before its window opens.
+constexpr int kExitFailure = 1;     // the shell command could not be carried out
+constexpr int kExitBadArguments = 2;
+
+void Print(std::FILE* pFile, const std::wstring& text) {
+    const QByteArray bytes = ToQString(text).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), pFile);
+    std::fflush(pFile);
+}
+
+// The name that the program was started by, as usage texts show it.
+std::wstring ProgramName() { return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).fileName()); }
+
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pApp; }
@@ -28,9 +45,16 @@ CWinApp* AfxGetApp() { return g_pApp; }
 CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
 
 void AfxPostQuitMessage(int nExitCode) {
-    if (QCoreApplication* pQtApp = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(pQtApp, [nExitCode] { QCoreApplication::exit(nExitCode); }, Qt::QueuedConnection);
-    }
+    QCoreApplication* pQtApp = QCoreApplication::instance();
+    if (pQtApp == nullptr) return;
+    // Only a loop that runs can end: asked outside every loop, Qt would make
+    // each loop that starts later end at once.
+    QMetaObject::invokeMethod(
+        pQtApp,
+        [nExitCode] {
+            if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(nExitCode);
+        },
+        Qt::QueuedConnection);
 }
 
 CWinApp::CWinApp(const wchar_t* lpszAppName) {
@@ -67,25 +91,46 @@ void CWinApp::CloseAllDocuments() {
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) const {
+    bool bOptions = true;
     for (std::size_t i = 0; i < m_args.size(); ++i) {
         const std::wstring& arg = m_args[i];
-        const BOOL bFlag = !arg.empty() && arg.front() == L'-';
+        if (bOptions && arg == L"--") {
+            bOptions = false;
+            continue;
+        }
+        // "-" alone names a file, as it does for other programs.
+        const BOOL bFlag = bOptions && arg.size() > 1 && arg.front() == L'-';
         rCmdInfo.ParseParam(bFlag ? arg.c_str() + 1 : arg.c_str(), bFlag, i + 1 == m_args.size());
     }
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    BOOL bDone = FALSE;
     switch (rCmdInfo.m_nShellCommand) {
         case CCommandLineInfo::FileNew:
             // The program's own ID_FILE_NEW entry, when it has one, decides.
             if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
-            return m_pMainWnd != nullptr;
+            bDone = m_pMainWnd != nullptr;
+            break;
         case CCommandLineInfo::FileOpen:
-            return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+            bDone = OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
+            break;
         case CCommandLineInfo::FileNothing:
             return TRUE;
+        case CCommandLineInfo::AppHelp:
+            Print(stdout, CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
+            return FALSE;
+        case CCommandLineInfo::AppVersion:
+            Print(stdout, m_strAppName + L" " + FromQString(QCoreApplication::applicationVersion()) + L"\n");
+            return FALSE;
+        case CCommandLineInfo::AppBadArguments:
+            Print(stderr, ProgramName() + L": " + rCmdInfo.m_strError + L"\nTry '" + ProgramName() +
+                              L" --help' for more information.\n");
+            m_nExitCode = kExitBadArguments;
+            return FALSE;
     }
-    return FALSE;
+    if (!bDone) m_nExitCode = kExitFailure;
+    return bDone;
 }
 
 void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {

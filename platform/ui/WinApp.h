@@ -39,9 +39,15 @@ public:
 
     // The program's arguments, without the program name.
     void SetCommandLine(std::vector<std::wstring> args) { m_args = std::move(args); }
+    // Offers each argument to rCmdInfo's ParseParam: a flag without its
+    // first '-', anything after "--" as a file name.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo) const;
-    // Carries out the shell command: a new document, or the named file.
-    // FALSE when that fails or leaves no main window.
+    // Carries out the shell command: a new document, or the named file;
+    // FALSE when that fails or leaves no main window, with a non-zero exit
+    // code. The help and the version are printed to the standard output
+    // and an error in the arguments to the standard error, and each returns
+    // FALSE, so that the program ends without a window (exit code 0, and 2
+    // for an error).
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
     // The profile lives under this key and the application's name.
@@ -77,5 +83,6 @@ private:
 CWinApp* AfxGetApp();
 // The application's main window; null when there is none.
 CWnd* AfxGetMainWnd();
-// Ends the event loop with nExitCode once control is back in it.
+// Ends the event loop that runs, with nExitCode, once control is back in
+// it; nothing when no loop runs by then.
 void AfxPostQuitMessage(int nExitCode);

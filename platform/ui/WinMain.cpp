@@ -1,6 +1,7 @@
 #include "platform/ui/WinMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/ResourceHandle.h"
@@ -17,6 +18,8 @@ int AfxWinMain(int argc, char* argv[]) {
     if (pApp == nullptr) return -1;
     if (pApp->m_strAppName.empty()) AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_strAppName);
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
+    // Desktops find the program's entry and icon by the name it was installed under.
+    QGuiApplication::setDesktopFileName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     std::vector<std::wstring> args;
     const QStringList qtArgs = QApplication::arguments();  // Qt's own options are gone
     for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(FromQString(qtArgs[i]));

@@ -96,6 +96,32 @@ key ctrl+r
 wait_caption "Caromix - 0 Balls"
 wait_threads "$baseline"
 
+step "the toolbar's first button, New, adds a ball"
+# The client area's origin on the screen, decorations left out.
+cx=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
+cy=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
+import -window root "$out/toolbar.png"
+# Below the menu bar, the leftmost black pixel is the outline of the New
+# button's page (the gripper's dots are grey).
+read -r nx ny < <(convert "$out/toolbar.png" -crop 160x70+"$cx"+"$((cy + 24))" +repage txt:- |
+  awk -F'[,: ]+' '/#000000/ { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }')
+[ -n "${nx:-}" ] || fail "no toolbar button found below the menu bar"
+xdotool mousemove $((cx + nx + 5)) $((cy + 24 + ny + 7)) click 1
+wait_caption "Caromix - 1 Balls"
+xdotool mousemove $((cx + nx + 5)) $((cy + 24 + ny + 7)) click 1
+wait_caption "Caromix - 2 Balls"
+key ctrl+r
+wait_caption "Caromix - 0 Balls"
+
+step "--version prints the name and the project's version; --help and a bad option answer and end"
+version=$(sed -n 's/^project(Caromix VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+[ "$("$bin" --version 2>/dev/null)" = "Caromix $version" ] || fail "--version printed '$("$bin" --version 2>&1)'"
+"$bin" --help 2>/dev/null | grep -q -- '--version' || fail "--help does not list --version"
+rc=0
+"$bin" --no-such-option >/dev/null 2>"$out/bad-option.txt" || rc=$?
+[ "$rc" -ne 0 ] || fail "an unknown option exited with 0"
+grep -q -- "--no-such-option" "$out/bad-option.txt" || fail "the error does not name the option"
+
 step "F1 shows the help dialog; its New row, selected and run with Enter, adds a ball"
 key F1
 dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || fail "no help dialog"

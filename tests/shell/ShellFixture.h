@@ -1,11 +1,12 @@
-// The program as it starts: theApp's start-up with the program's
-// resource tables, once per test program, the main window active for
-// every test, and the field put back to its start state afterwards.
+// The program as it starts: theApp's start-up with the program's resource
+// tables, once for all tests of a suite, its main window active for every
+// test, and the field put back to its start state afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -14,11 +15,12 @@
 
 #include "field/CaromixView.h"
 #include "platform/ui/AfxRes.h"
-#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/qt/NativeWindow.h"
 #include "res/CaromixResources.h"
+#include "res/Resource.h"
 #include "shell/CaromixApp.h"
+#include "shell/MainFrame.h"
 #include "tests/platform/ui/QtEnvironment.h"
 
 // What the field commands change, and the caption that shows it.
@@ -67,9 +69,10 @@ protected:
         View()->m_bXor = TRUE;
     }
 
-    static CFrameWnd* Frame() { return static_cast<CFrameWnd*>(theApp.m_pMainWnd); }
+    static CMainFrame* Frame() { return static_cast<CMainFrame*>(theApp.m_pMainWnd); }
     static CCaromixView* View() { return static_cast<CCaromixView*>(Frame()->GetActiveView()); }
     static QWidget* Widget() { return CNativeWindow::WidgetOf(Frame()); }
+    static QMainWindow* Window() { return qobject_cast<QMainWindow*>(Widget()); }
 
     static FieldState State() {
         return {View()->m_BallList.GetCount(), View()->m_bGlancing, View()->m_bBumping, View()->m_bXor,

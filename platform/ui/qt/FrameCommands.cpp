@@ -1,16 +1,27 @@
 #include "platform/ui/qt/FrameCommands.h"
 
+#include <QAbstractEventDispatcher>
+#include <QEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <set>
 
+#include "platform/ui/AfxRes.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/qt/ActionCmdUI.h"
 #include "platform/ui/qt/KeyMap.h"
 #include "platform/ui/qt/QtText.h"
 
-CFrameCommands::CFrameCommands(CFrameWnd* pFrame, QMainWindow* pWindow) : m_pFrame(pFrame), m_pWindow(pWindow) {}
+CFrameCommands::CFrameCommands(CFrameWnd* pFrame, QMainWindow* pWindow) : m_pFrame(pFrame), m_pWindow(pWindow) {
+    pWindow->installEventFilter(this);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { m_pFrame->OnIdleUpdateCmdUI(); });
+}
+
+bool CFrameCommands::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    return pWatched == m_pWindow && pEvent->type() == QEvent::StatusTip;
+}
 
 QAction* CFrameCommands::GetAction(UINT nID) {
     const auto it = m_actions.find(nID);
@@ -42,6 +53,10 @@ void CFrameCommands::LoadMenu(const RES_MENU& menu) {
             pMenu->addAction(pAction);
         }
         connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
+        connect(pMenu, &QMenu::hovered, this, [this](const QAction* pAction) {
+            if (!pAction->isSeparator()) m_pFrame->SetMessageTracking(pAction->data().toUInt());
+        });
+        connect(pMenu, &QMenu::aboutToHide, this, [this] { m_pFrame->SetMessageTracking(AFX_IDS_IDLEMESSAGE); });
     }
 }
 

@@ -3,6 +3,9 @@
 // chosen menu item or button sends WM_COMMAND to the frame; an accelerator
 // sends it marked as coming from an accelerator. Before a menu opens, the
 // update rule of each of its items runs along the frame's command route.
+// It tells the frame which menu item is highlighted, and when the GUI
+// thread's event loop is about to wait, so that the frame does its idle work.
+// Qt's own status tips are kept out: the frame's message pane decides.
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
@@ -33,6 +36,9 @@ public:
 
     // Runs the update rule of nID and applies it to its action.
     void UpdateCommand(UINT nID);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void UpdateMenu(const QMenu* pMenu);

@@ -30,7 +30,7 @@ constexpr RES_DIALOG kDialogs[] = {
 
 }  // namespace
 
-const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, kDialogs};
+const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, {}, kDialogs};
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_TEST_LIST, &CTestDialog::OnItemChanged)

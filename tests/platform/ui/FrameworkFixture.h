@@ -22,6 +22,9 @@ protected:
     }
     ~FrameworkTest() override {
         m_pApp->CloseAllDocuments();
+        // The end of the main window's message loop, which no loop runs here,
+        // must not reach the next test's loops.
+        QCoreApplication::sendPostedEvents();
         // Widgets of destroyed windows go once the event loop gets to them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/platform/ui/FrameworkFixture.h"
+#include "tests/platform/ui/ModalAnswers.h"
 
 namespace {
 
@@ -46,15 +47,21 @@ TEST_F(FrameworkTest, AFileOnTheCommandLineOpensIntoTheDocument) {
     std::filesystem::remove(std::filesystem::path(path));
 }
 
-TEST_F(FrameworkTest, AFileThatCannotBeOpenedLeavesNoWindow) {
+TEST_F(FrameworkTest, AFileThatCannotBeOpenedIsReportedAndLeavesNoWindow) {
     m_pApp->AddDocTemplate(new CSingleDocTemplate(IDR_TRACE, RUNTIME_CLASS(CTraceDoc), RUNTIME_CLASS(CTraceFrame),
                                                   RUNTIME_CLASS(CTraceView)));
-    m_pApp->SetCommandLine({L"/nonexistent/caromix/document"});
+    const std::wstring path = L"/nonexistent/caromix/document";
+    m_pApp->SetCommandLine({path});
     CCommandLineInfo cmdInfo;
     m_pApp->ParseCommandLine(cmdInfo);
+    QString message;
+    const ModalAnswers answers({PressButton(QMessageBox::Ok, &message)});
     EXPECT_FALSE(m_pApp->ProcessShellCommand(cmdInfo));
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_TRUE(message.contains(QString::fromStdWString(path))) << message.toStdString();
     EXPECT_EQ(m_pApp->m_pMainWnd, nullptr);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"view destroy"}));
+    EXPECT_NE(m_pApp->ExitInstance(), 0);
 }
 
 TEST_F(FrameworkTest, ClosingTheMainWindowDestroysViewFrameAndDocument) {

@@ -34,7 +34,7 @@ constexpr RES_STRING kStrings[] = {
 
 }  // namespace
 
-const RESOURCE_MODULE g_resTrace{kMenus, kAccelTables, kStrings, {}, {}};
+const RESOURCE_MODULE g_resTrace{kMenus, kAccelTables, kStrings, {}, {}, {}};
 
 IMPLEMENT_DYNCREATE(CTraceDoc, CDocument)
 BEGIN_MESSAGE_MAP(CTraceDoc, CDocument)

@@ -1,0 +1,55 @@
+#include "platform/ui/qt/BarButtons.h"
+
+#include <QEvent>
+#include <QToolButton>
+
+#include "platform/ui/AfxRes.h"
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/FrameWnd.h"
+
+CBarButtons::CBarButtons(CControlBar* pBar, QToolBar* pToolBar)
+    : QObject(pToolBar), m_pBar(pBar), m_pToolBar(pToolBar) {
+    connect(pToolBar, &QToolBar::orientationChanged, this, [this] { ApplyHeight(); });
+}
+
+void CBarButtons::AddButton(QAction* pAction, bool bFlat) {
+    m_pToolBar->addAction(pAction);
+    auto* pButton = qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(pAction));
+    if (pButton == nullptr) return;
+    pButton->setAutoRaise(bFlat);
+    pButton->installEventFilter(this);
+}
+
+void CBarButtons::SetHeight(int cyHeight) {
+    m_cyHeight = cyHeight;
+    ApplyHeight();
+}
+
+void CBarButtons::ApplyHeight() {
+    if (m_cyHeight > 0 && m_pToolBar->orientation() == Qt::Horizontal) {
+        m_pToolBar->setFixedHeight(m_cyHeight);
+    } else {
+        m_pToolBar->setMinimumHeight(0);
+        m_pToolBar->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+bool CBarButtons::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    const auto* pButton = qobject_cast<QToolButton*>(pWatched);
+    const QAction* pAction = pButton != nullptr ? pButton->defaultAction() : nullptr;
+    CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    if (pAction == nullptr || pFrame == nullptr) return false;
+    const bool bFlyBy = (m_pBar->GetBarStyle() & CBRS_FLYBY) != 0;
+    switch (pEvent->type()) {
+        case QEvent::Enter:
+            if (bFlyBy) pFrame->SetMessageTracking(pAction->data().toUInt());
+            return false;
+        case QEvent::Leave:
+            if (bFlyBy) pFrame->SetMessageTracking(AFX_IDS_IDLEMESSAGE);
+            return false;
+        case QEvent::ToolTip:
+            return (m_pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0;  // swallowed: no tooltip
+        default:
+            return false;
+    }
+}

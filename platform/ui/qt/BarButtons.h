@@ -1,0 +1,33 @@
+// CBarButtons: the Qt side of a toolbar's buttons. While the pointer rests
+// on a button, the frame's status bar shows the button's prompt (with
+// CBRS_FLYBY); its tooltip shows only with CBRS_TOOLTIPS. It keeps the bar's
+// height while the bar lies horizontally.
+//
+// Inside platform/ui only; GUI thread only.
+#pragma once
+
+#include <QObject>
+#include <QToolBar>
+
+class CControlBar;
+
+class CBarButtons : public QObject {
+public:
+    // Lives as long as pToolBar, the bar's widget.
+    CBarButtons(CControlBar* pBar, QToolBar* pToolBar);
+
+    // Adds the button of pAction: a flat button when bFlat.
+    void AddButton(QAction* pAction, bool bFlat);
+    // 0: the height that the buttons need.
+    void SetHeight(int cyHeight);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void ApplyHeight();
+
+    CControlBar* m_pBar;
+    QToolBar* m_pToolBar;
+    int m_cyHeight = 0;
+};
