@@ -2,10 +2,12 @@
 # Builds Caromix and runs every test, in four builds:
 #   build/       the plain build: every test
 #   build-tsan/  ThreadSanitizer, delay points on: every test that starts
-#                ball threads on the offscreen platform (labels "threads",
-#                with the stress runs and the program's smoke test, and
-#                "shell"); the end-to-end test under Xvfb stays out, since
-#                Qt's own X11 thread is not instrumented
+#                ball threads without painting Qt widgets (label "threads",
+#                with the stress runs). The tests that paint the window (the
+#                shell tests, the program's smoke test, the end-to-end test)
+#                stay out: Qt's raster engine paints on threads of its own
+#                pool, and Qt is not instrumented, so every paint is
+#                reported as a race inside Qt
 #   build-asan/  AddressSanitizer with leak detection and
 #                UndefinedBehaviorSanitizer, delay points on: every test
 #   build-fuzz/  clang with libFuzzer: the fuzz corpus replayed
@@ -55,7 +57,7 @@ tsan() {
   # ThreadSanitizer's shadow memory does not fit a more random address layout.
   if [ "$(sysctl -n vm.mmap_rnd_bits 2>/dev/null || echo 28)" -gt 28 ]; then run=(setarch "$(uname -m)" -R); fi
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" "${run[@]}" \
-    ctest --test-dir build-tsan -L 'threads|shell' --output-on-failure --timeout "$timeout" -j "$jobs"
+    ctest --test-dir build-tsan -L threads -E '^ProgramSmokeTest[.]' --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
 # The address, leak and undefined-behaviour options of build-asan and

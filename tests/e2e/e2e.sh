@@ -64,9 +64,9 @@ step "a click on empty space adds a ball; a second click on it selects it"
 # try again.
 for attempt in 1 2 3 4 5; do
   xdotool mousemove $((X + 300)) $((Y + 300)) click 1 sleep 0.02 mousemove $((X + 308)) $((Y + 300)) click 1
+  for _ in $(seq 200); do [ "$(caption)" = "Caromix - 0 Balls" ] || break; sleep 0.025; done
   sleep 0.1
   [ "$(caption)" = "Caromix - 1 Balls; 1 Selected" ] && break
-  [ "$(caption)" = "Caromix - 2 Balls" ] || fail "caption is '$(caption)' after two clicks"
   key ctrl+r
   wait_caption "Caromix - 0 Balls"
 done

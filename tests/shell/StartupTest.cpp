@@ -7,6 +7,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/SingleDocTemplate.h"
+#include "res/Resource.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
