@@ -21,7 +21,6 @@
 #include "res/Resource.h"
 #include "shell/CaromixApp.h"
 #include "shell/MainFrame.h"
-#include "tests/platform/ui/QtEnvironment.h"
 
 // What the field commands change, and the caption that shows it.
 struct FieldState {
@@ -44,11 +43,13 @@ protected:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         AfxSetResourceHandle(&g_resCaromix);
         AfxLoadString(AFX_IDS_APP_TITLE, theApp.m_strAppName);
-        RunOutPostedQuit();
         ASSERT_TRUE(theApp.InitInstance());
     }
     static void Stop() {
         theApp.CloseAllDocuments();
+        // The end of the main window's message loop, which no loop runs here,
+        // must not reach the next start's loops.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
