@@ -27,6 +27,7 @@ public:
     ~CDialog() override;
 
     // FALSE when there is no such template or the window exists already.
+    using CWnd::Create;  // the window-class form stays callable
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     // The result given to EndDialog; -1 when the dialog cannot be made.
     INT_PTR DoModal();

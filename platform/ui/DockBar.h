@@ -16,6 +16,7 @@ public:
     // Takes pBar's window into a new container at the top of pFrame, shown
     // when the bar is. FALSE when it cannot be made; the object has freed
     // itself then. It frees itself when its window is destroyed.
+    using CWnd::Create;  // the window-class form stays callable
     BOOL Create(CFrameWnd* pFrame, CControlBar* pBar);
 
     // The side for a bar of alignment style dwStyle: the first of top,

@@ -24,6 +24,7 @@ public:
 
     // Creates the bar's window as the bottom line of the frame pParentWnd.
     // FALSE on failure.
+    using CWnd::Create;  // the window-class form stays callable
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per id, in order. FALSE when there is no window, or when an
     // indicator's string is missing (its pane is made all the same, empty).

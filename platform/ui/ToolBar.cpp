@@ -25,7 +25,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, cons
     pToolBar->setFloatable(false);
     pToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     pToolBar->setContentsMargins(rcBorders.left, rcBorders.top, rcBorders.right, rcBorders.bottom);
-    m_pButtons = new CBarButtons(this, pToolBar);
+    m_pButtons = new CBarButtons(pToolBar);
     if (!CreateBar(new CNativeWindow(this, pToolBar, CNativeWindow::Kind::Widget), pParentWnd, dwStyle, nID)) {
         return FALSE;
     }

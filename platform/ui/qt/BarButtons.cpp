@@ -6,9 +6,9 @@
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/qt/NativeWindow.h"
 
-CBarButtons::CBarButtons(CControlBar* pBar, QToolBar* pToolBar)
-    : QObject(pToolBar), m_pBar(pBar), m_pToolBar(pToolBar) {
+CBarButtons::CBarButtons(QToolBar* pToolBar) : QObject(pToolBar), m_pToolBar(pToolBar) {
     connect(pToolBar, &QToolBar::orientationChanged, this, [this] { ApplyHeight(); });
 }
 
@@ -37,9 +37,14 @@ void CBarButtons::ApplyHeight() {
 bool CBarButtons::eventFilter(QObject* pWatched, QEvent* pEvent) {
     const auto* pButton = qobject_cast<QToolButton*>(pWatched);
     const QAction* pAction = pButton != nullptr ? pButton->defaultAction() : nullptr;
-    CFrameWnd* pFrame = m_pBar->GetDockingFrame();
+    // The bar as its window knows it: none once the bar has let go of its
+    // window, whose widget may still see events on its way out.
+    const CNativeWindow* pNative = CNativeWindow::FromWidget(m_pToolBar);
+    auto* pBar = pNative != nullptr ? static_cast<CControlBar*>(pNative->GetOwner()) : nullptr;
+    if (pBar == nullptr) return false;
+    CFrameWnd* pFrame = pBar->GetDockingFrame();
     if (pAction == nullptr || pFrame == nullptr) return false;
-    const bool bFlyBy = (m_pBar->GetBarStyle() & CBRS_FLYBY) != 0;
+    const bool bFlyBy = (pBar->GetBarStyle() & CBRS_FLYBY) != 0;
     switch (pEvent->type()) {
         case QEvent::Enter:
             if (bFlyBy) pFrame->SetMessageTracking(pAction->data().toUInt());
@@ -48,7 +53,7 @@ bool CBarButtons::eventFilter(QObject* pWatched, QEvent* pEvent) {
             if (bFlyBy) pFrame->SetMessageTracking(AFX_IDS_IDLEMESSAGE);
             return false;
         case QEvent::ToolTip:
-            return (m_pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0;  // swallowed: no tooltip
+            return (pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0;  // swallowed: no tooltip
         default:
             return false;
     }

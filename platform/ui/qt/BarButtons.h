@@ -9,12 +9,10 @@
 #include <QObject>
 #include <QToolBar>
 
-class CControlBar;
-
 class CBarButtons : public QObject {
 public:
     // Lives as long as pToolBar, the bar's widget.
-    CBarButtons(CControlBar* pBar, QToolBar* pToolBar);
+    explicit CBarButtons(QToolBar* pToolBar);
 
     // Adds the button of pAction: a flat button when bFlat.
     void AddButton(QAction* pAction, bool bFlat);
@@ -27,7 +25,6 @@ protected:
 private:
     void ApplyHeight();
 
-    CControlBar* m_pBar;
     QToolBar* m_pToolBar;
     int m_cyHeight = 0;
 };
