@@ -47,7 +47,14 @@ wait_threads() {
   fail "$(threads) threads, expected at most $1"
 }
 
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT
+# The window manager maximises the window; wait for that before taking its
+# geometry (X Y WIDTH HEIGHT), on which every click depends.
+for _ in $(seq 200); do
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 700 ] && break
+  sleep 0.05
+done
+[ "$WIDTH" -ge 1000 ] || fail "the window is ${WIDTH}x${HEIGHT}, not maximised"
 # No --sync: it waits forever when the pointer is already there.
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 key() { xdotool windowfocus --sync "$wid" key --clearmodifiers "$@"; }
