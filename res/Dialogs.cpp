@@ -46,7 +46,8 @@ constexpr RES_DLGITEM kHelpItems[] = {
 constexpr RES_DIALOG kDialogs[] = {
     {IDD_ABOUTBOX, 0, 0, 207, 180, kDialogStyle, L"About Caromix", L"MS Shell Dlg", 8, 400, kAboutItems,
      kAboutLinks},
-    {IDD_DLG_HELP, 0, 0, 331, 190, kDialogStyle, L"Help Dialog", L"MS Shell Dlg", 8, 400, kHelpItems},
+    // Below the owner's menu bar and toolbar, so that the Tool Bar row shows its effect.
+    {IDD_DLG_HELP, 10, 40, 331, 190, kDialogStyle, L"Help Dialog", L"MS Shell Dlg", 8, 400, kHelpItems},
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "field/CaromixView.h"
 #include "platform/ui/Icon.h"
 #include "shell/CaromixApp.h"
-#include "shell/MainFrame.h"
 #include "shell/HelpTable.h"
+#include "shell/MainFrame.h"
 
 IMPLEMENT_DYNAMIC(CDlgHelp, CViewHelpDlg)
 
@@ -24,6 +24,25 @@ constexpr int kActionColumnMargin = 125;
 // Between the list and the OK button, and below the OK button.
 constexpr int kGapAboveOK = 3;
 constexpr int kGapBelowOK = 10;
+
+// The height of the toolbar's buttons area that the Tool Bar row gives back.
+constexpr int kToolBarHeight = 20;
+
+// The Tool Bar row. While the main frame's toolbar shows, the window that
+// holds it (its dock bar) is hidden, never the frame itself, so that View >
+// Toolbar can show it again; otherwise the toolbar only gets its height
+// back and stays hidden.
+void ToggleToolBar() {
+    CWnd* pMainWnd = theApp.m_pMainWnd;
+    if (pMainWnd == nullptr || !pMainWnd->IsKindOf(RUNTIME_CLASS(CMainFrame))) return;
+    CToolBar& toolBar = static_cast<CMainFrame*>(pMainWnd)->m_ToolBar;
+    if (toolBar.IsWindowVisible()) {
+        CWnd* pHolder = toolBar.GetParent();
+        if (pHolder != nullptr && pHolder != pMainWnd) pHolder->ShowWindow(SW_HIDE);
+    } else {
+        toolBar.SetHeight(kToolBarHeight);
+    }
+}
 
 }  // namespace
 
@@ -90,23 +109,6 @@ void CDlgHelp::OnDblClkList(NMHDR* /*pNMHDR*/, LRESULT* pResult) {
     *pResult = 0;
 }
 
-namespace {
-// A shown toolbar: hide the window that holds it, which is its dock bar and
-// never the main frame, so View > Toolbar can bring it back. A hidden one
-// only gets the height of its buttons' row set.
-void ToggleToolBarWindow() {
-    auto* pFrame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-    if (pFrame == nullptr) return;
-    CToolBar& toolBar = pFrame->m_ToolBar;
-    if (toolBar.IsWindowVisible()) {
-        CWnd* pParent = toolBar.GetParent();
-        if (pParent != nullptr && pParent != pFrame) pParent->ShowWindow(SW_HIDE);
-    } else {
-        toolBar.SetHeight(20);
-    }
-}
-}  // namespace
-
 void CDlgHelp::OnRunSelected() {
     if (m_nSelItem < 0 || m_pView == nullptr) return;
     CCaromixView* pView = m_pView;
@@ -125,8 +127,8 @@ void CDlgHelp::OnRunSelected() {
         case HelpRule::Glancing: pView->m_bGlancing = !pView->m_bGlancing; break;
         case HelpRule::Bumping: pView->m_bBumping = !pView->m_bBumping; break;
         case HelpRule::Xor: pView->m_bXor = !pView->m_bXor; break;
+        case HelpRule::ToolBar: ToggleToolBar(); break;
         case HelpRule::About: theApp.ShowAboutBox(); break;
-        case HelpRule::ToolBar: ToggleToolBarWindow(); break;
         case HelpRule::None: break;
     }
 }

@@ -18,5 +18,5 @@ constexpr WPARAM ICON_BIG = 1;
 // The program's own module; null until resource tables are set.
 HINSTANCE AfxGetInstanceHandle();
 // Icon nIDResource of the module, shared: the caller never frees it. Null
-// without a module.
+// when the module has no such icon.
 HICON LoadIcon(HINSTANCE hInstance, UINT nIDResource);

@@ -116,6 +116,30 @@ TEST_F(HelpDialogTest, TheDialogStaysOpenAndRunsTheSameRowAgain) {
     }
 }
 
+TEST_F(HelpDialogTest, TheToolBarRowHidesTheToolBarsDockBarAndNeverTheProgramsWindow) {
+    CToolBar& toolBar = Frame()->m_ToolBar;
+    CWnd* pDockBar = toolBar.GetParent();
+    ASSERT_NE(pDockBar, nullptr);
+    ASSERT_NE(pDockBar, Frame());
+    ASSERT_TRUE(toolBar.IsWindowVisible());
+    ASSERT_NE(CNativeWindow::WidgetOf(&toolBar)->height(), 20);
+    ASSERT_TRUE(ShowHelp());
+    ClickRow(kRowToolBar);
+    // Once while the toolbar shows, once while it is hidden.
+    for (int i = 0; i < 2; ++i) {
+        ClickOK();
+        EXPECT_FALSE(toolBar.IsWindowVisible()) << i;
+        EXPECT_FALSE(pDockBar->IsWindowVisible()) << i;
+        EXPECT_TRUE(Frame()->IsWindowVisible()) << i;
+        EXPECT_TRUE(View()->IsWindowVisible()) << i;
+        EXPECT_TRUE(Frame()->m_StatusBar.IsWindowVisible()) << i;
+        EXPECT_TRUE(Help()->IsWindowVisible()) << i;
+    }
+    Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(toolBar.IsWindowVisible()) << "View > Toolbar brings it back";
+    EXPECT_EQ(CNativeWindow::WidgetOf(&toolBar)->height(), 20) << "with the height that the second run gave it";
+}
+
 TEST_F(HelpDialogTest, TheFreeRowWithBothModesOffChangesNothing) {
     ASSERT_TRUE(ShowHelp());
     View()->m_bGlancing = FALSE;
@@ -139,24 +163,6 @@ TEST_F(HelpDialogTest, TheRowsWithoutAKeyDoNothing) {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "row " << nRow << ": no message";
         EXPECT_TRUE(Help()->IsWindowVisible()) << "row " << nRow;
     }
-}
-
-// The row hides the window that holds the toolbar, its dock bar, and never
-// the program's window; run again while the toolbar is hidden it shows
-// nothing; View > Toolbar brings the toolbar back.
-TEST_F(HelpDialogTest, TheToolBarRowHidesOnlyTheToolbarsDockBar) {
-    CToolBar& toolBar = Frame()->m_ToolBar;
-    ASSERT_TRUE(toolBar.IsWindowVisible());
-    ASSERT_TRUE(ShowHelp());
-    RunRow(kRowToolBar);
-    EXPECT_FALSE(toolBar.IsWindowVisible());
-    EXPECT_TRUE(Frame()->IsWindowVisible());
-    EXPECT_NE(toolBar.GetParent(), Frame());
-    RunRow(kRowToolBar);
-    EXPECT_FALSE(toolBar.IsWindowVisible());
-    EXPECT_TRUE(Frame()->IsWindowVisible());
-    Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
-    EXPECT_TRUE(toolBar.IsWindowVisible());
 }
 
 // A point of the list's items area below its last row.

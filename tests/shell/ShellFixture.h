@@ -1,6 +1,6 @@
-// The program as it starts: theApp's start-up with the program's
-// resource tables, once per test program, the main window active for
-// every test, and the field put back to its start state afterwards.
+// The program as it starts: theApp's start-up with the program's resource
+// tables, once for all tests of a suite, its main window active for every
+// test, and the field put back to its start state afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,14 +15,12 @@
 
 #include "field/CaromixView.h"
 #include "platform/ui/AfxRes.h"
-#include "platform/ui/FrameWnd.h"
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/qt/NativeWindow.h"
 #include "res/CaromixResources.h"
 #include "res/Resource.h"
 #include "shell/CaromixApp.h"
 #include "shell/MainFrame.h"
-#include "tests/platform/ui/QtEnvironment.h"
 
 // What the field commands change, and the caption that shows it.
 struct FieldState {
@@ -45,11 +43,13 @@ protected:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         AfxSetResourceHandle(&g_resCaromix);
         AfxLoadString(AFX_IDS_APP_TITLE, theApp.m_strAppName);
-        RunOutPostedQuit();
         ASSERT_TRUE(theApp.InitInstance());
     }
     static void Stop() {
         theApp.CloseAllDocuments();
+        // The end of the main window's message loop, which no loop runs here,
+        // must not reach the next start's loops.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -6,9 +6,8 @@
 #include "platform/ui/Icon.h"
 
 struct ICON_RESOURCE {
-    HINSTANCE hInstance;
-    UINT nID;
+    const RES_ICON* pIcon;
 };
 
-// A null icon for a null handle.
+// Every size of the icon; a null icon for a null handle.
 QIcon IconImage(HICON hIcon);

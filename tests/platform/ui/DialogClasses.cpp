@@ -16,12 +16,23 @@ constexpr RES_DLGITEM kItems[] = {
     {WC_BUTTON, L"OK", IDOK, 10, 100, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
     {WC_BUTTON, L"Cancel", IDCANCEL, 70, 100, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON},
     {WC_BUTTON, L"Hidden", IDC_TEST_HIDDEN, 130, 100, 50, 14, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON},
+    {WC_STATIC, L"", IDC_TEST_ICON, 170, 4, 21, 20, kChild | SS_ICON, IDI_TEST},
 };
 
 constexpr RES_LINKINIT kLinks[] = {
     {IDC_TEST_LINK, kLinkAddress, kLinkPrefix, kLinkTooltip},
     {IDC_TEST_CAPTION_LINK, L"", L"", L""},
 };
+
+// A PNG file of 2 by 2 red pixels.
+constexpr unsigned char kRedSquare[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x11, 0x49,
+    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x38, 0x21, 0x27, 0xf7, 0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00, 0x47, 0x34, 0x08,
+    0x0d, 0x66, 0xc8, 0x0e, 0xa9, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82,
+};
+constexpr RES_ICONIMAGE kTestIconImages[] = {{2, 2, kRedSquare}};
+constexpr RES_ICON kIcons[] = {{IDI_TEST, kTestIconImages}};
 
 constexpr RES_DIALOG kDialogs[] = {
     {IDD_TEST, 0, 0, 200, 120, kStyle, L"Test Dialog", L"MS Shell Dlg", 8, 400, kItems, kLinks},
@@ -30,7 +41,7 @@ constexpr RES_DIALOG kDialogs[] = {
 
 }  // namespace
 
-const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, {}, kDialogs};
+const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, kIcons, kDialogs};
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_TEST_LIST, &CTestDialog::OnItemChanged)

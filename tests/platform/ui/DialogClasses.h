@@ -18,6 +18,8 @@ constexpr UINT IDC_TEST_LIST = 1011;
 constexpr UINT IDC_TEST_LINK = 1012;          // its record names its target
 constexpr UINT IDC_TEST_CAPTION_LINK = 1013;  // its caption is its target
 constexpr UINT IDC_TEST_HIDDEN = 1014;        // a button without WS_VISIBLE
+constexpr UINT IDC_TEST_ICON = 1015;          // shows icon IDI_TEST
+constexpr UINT IDI_TEST = 128;                // a red square of 2 by 2 pixels
 
 // The link with a record opens its prefix and its address, and shows its
 // tooltip; the other opens its caption.

@@ -12,15 +12,11 @@
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/qt/NativeWindow.h"
-#include "tests/platform/ui/QtEnvironment.h"
 #include "tests/platform/ui/DialogClasses.h"
 
 class DialogTest : public ::testing::Test {
 protected:
-    DialogTest() {
-        AfxSetResourceHandle(&g_resDialogTest);
-        RunOutPostedQuit();
-    }
+    DialogTest() { AfxSetResourceHandle(&g_resDialogTest); }
     ~DialogTest() override {
         // Widgets of destroyed windows go once the event loop gets to them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

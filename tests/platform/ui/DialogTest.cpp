@@ -206,15 +206,21 @@ TEST_F(DialogTest, MovedWindowsReportTheRectanglesTheyWereGiven) {
     EXPECT_EQ(WidgetOf(&dlg)->minimumSize(), WidgetOf(&dlg)->maximumSize());
 }
 
-TEST_F(DialogTest, TheSmallIconBecomesTheCaptionsIcon) {
+TEST_F(DialogTest, IconsComeFromTheModuleForTheCaptionAndStaticIcons) {
     CTestDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST));
-    const HICON hIcon = LoadIcon(AfxGetInstanceHandle(), 128);
+    const HICON hIcon = LoadIcon(AfxGetInstanceHandle(), IDI_TEST);
     ASSERT_NE(hIcon, nullptr);
-    EXPECT_EQ(LoadIcon(AfxGetInstanceHandle(), 128), hIcon) << "icons are shared";
-    EXPECT_EQ(LoadIcon(nullptr, 128), nullptr);
+    EXPECT_EQ(LoadIcon(AfxGetInstanceHandle(), IDI_TEST), hIcon) << "icons are shared";
+    EXPECT_EQ(LoadIcon(AfxGetInstanceHandle(), IDI_TEST + 1), nullptr) << "no such icon";
+    EXPECT_EQ(LoadIcon(nullptr, IDI_TEST), nullptr);
     dlg.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
-    EXPECT_FALSE(WidgetOf(&dlg)->windowIcon().isNull());
+    const QImage caption = WidgetOf(&dlg)->windowIcon().pixmap(2, 2).toImage();
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_EQ(caption.pixelColor(1, 1), QColor(200, 30, 30));
+    const QPixmap shown = static_cast<QLabel*>(WidgetOf(dlg.GetDlgItem(IDC_TEST_ICON)))->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), QColor(200, 30, 30));
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // One QApplication for every test of the program, on the platform that
 // CTest names (offscreen).
-#include "tests/platform/ui/QtEnvironment.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -28,8 +25,3 @@ private:
 ::testing::Environment* const g_pQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace
-
-void RunOutPostedQuit() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
