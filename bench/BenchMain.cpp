@@ -112,12 +112,12 @@ int main(int argc, char** argv) {
         PrintTableRow(stdout, rows.back(), targets);
     }
 
-    int nLargestHeld = 0;
-    for (const BenchRow& row : rows) {
-        if (MissedTargets(row, targets).empty()) nLargestHeld = row.nBalls;
-    }
-    std::printf("\nlargest N holding every target: %s\n",
-                nLargestHeld > 0 ? std::to_string(nLargestHeld).c_str() : "none");
+    const auto largest = [&](const std::vector<std::string>& ignored) {
+        const int n = LargestHeld(rows, targets, ignored);
+        return n > 0 ? std::to_string(n) : std::string("none");
+    };
+    std::printf("\nlargest N holding every target: %s; every target but the frame time: %s\n",
+                largest({}).c_str(), largest({"frame"}).c_str());
 
     const std::string csv = options.outDir + "/caromix_bench.csv";
     const std::string svg = options.outDir + "/caromix_bench.svg";
