@@ -22,22 +22,25 @@
 
 namespace {
 
-// glibc keeps up to 40 MiB of ended threads' stacks for reuse, resident
-// pages and all: ball threads would then reuse the sleepers' stacks, and
-// memory would not return after a Reset. The benchmark turns that cache off
-// for itself, by starting itself again with the tunable set, so that each
-// ball's stack is counted with the ball and leaves with it.
-constexpr const char* kNoStackCache = "glibc.pthread.stack_cache_size=0";
+// glibc keeps what it may reuse: up to 40 MiB of ended threads' stacks,
+// resident pages and all, and a malloc arena for each of up to eight threads
+// per core, which it never gives back whole. Ball threads would then reuse
+// the sleepers' stacks, and memory would not return after a Reset for
+// reasons that are the C library's, not the program's. The benchmark turns
+// both off for itself, by starting itself again with the tunables set, so
+// that each ball's stack and objects are counted with the ball and leave
+// with it. A ball allocates only when it starts, never per tick.
+constexpr const char* kTunables = "glibc.pthread.stack_cache_size=0:glibc.malloc.arena_max=1";
 
-void RestartWithoutStackCache(char** argv) {
+void RestartWithoutLibraryCaches(char** argv) {
     const char* pszTunables = std::getenv("GLIBC_TUNABLES");
-    if (pszTunables != nullptr && std::strstr(pszTunables, kNoStackCache) != nullptr) return;
+    if (pszTunables != nullptr && std::strstr(pszTunables, kTunables) != nullptr) return;
     const std::string tunables = pszTunables != nullptr && *pszTunables != '\0'
-                                     ? std::string(pszTunables) + ":" + kNoStackCache
-                                     : std::string(kNoStackCache);
+                                     ? std::string(pszTunables) + ":" + kTunables
+                                     : std::string(kTunables);
     setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
     execv("/proc/self/exe", argv);
-    std::fprintf(stderr, "warning: could not restart without the stack cache; memory figures include it\n");
+    std::fprintf(stderr, "warning: could not restart without the C library's caches; memory figures include them\n");
 }
 
 struct Options {
@@ -77,7 +80,7 @@ std::int64_t SurfaceBytes(int nBalls, int nRadius) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RestartWithoutStackCache(argv);
+    RestartWithoutLibraryCaches(argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]\n", argv[0]);
@@ -109,12 +112,12 @@ int main(int argc, char** argv) {
         PrintTableRow(stdout, rows.back(), targets);
     }
 
-    int nLargestHeld = 0;
-    for (const BenchRow& row : rows) {
-        if (MissedTargets(row, targets).empty()) nLargestHeld = row.nBalls;
-    }
-    std::printf("\nlargest N holding every target: %s\n",
-                nLargestHeld > 0 ? std::to_string(nLargestHeld).c_str() : "none");
+    const auto largest = [&](const std::vector<std::string>& ignored) {
+        const int n = LargestHeld(rows, targets, ignored);
+        return n > 0 ? std::to_string(n) : std::string("none");
+    };
+    std::printf("\nlargest N holding every target: %s; every target but the frame time: %s\n",
+                largest({}).c_str(), largest({"frame"}).c_str());
 
     const std::string csv = options.outDir + "/caromix_bench.csv";
     const std::string svg = options.outDir + "/caromix_bench.svg";

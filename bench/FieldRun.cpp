@@ -31,6 +31,7 @@ void RecordLockWait(Clock::duration wait) {
 
 std::vector<CBallThread*> BallsOf(const CCaromixView& view) {
     std::vector<CBallThread*> balls;
+    balls.reserve(std::size_t(view.m_BallList.GetCount()));
     for (POSITION pos = view.m_BallList.GetHeadPosition(); pos != nullptr;) {
         balls.push_back(static_cast<CBallThread*>(view.m_BallList.GetNext(pos)));
     }
@@ -207,11 +208,20 @@ FieldResult RunField(const FieldConfig& config) {
     view.OnInitialUpdate();
     view.DrawField();  // touches the surface and the window's pixels once
     CReferenceFrame reference(view.m_bmpMem.GetWidth(), result.client.cx, result.client.cy, result.nRadius);
+    // The benchmark's own records get their room before the memory baseline,
+    // so that they do not count as the field's.
+    const std::size_t nFrames = std::size_t(config.fWindow * 1000.0 / view.m_nPeriod) + 64;
+    for (std::vector<double>* pRecord : {&result.frameMsXor, &result.frameMsCopy, &result.lockWaitMs}) {
+        pRecord->reserve(nFrames);
+    }
+    result.balls.reserve(std::size_t(config.nBalls));
+    std::vector<CBallThread*> balls;
+    balls.reserve(std::size_t(config.nBalls));
 
     result.nThreadsBase = ThreadCount();
     result.nResidentBase = ResidentBytesInUse();
     StartBalls(view, config.nBalls, result.client);
-    const std::vector<CBallThread*> balls = BallsOf(view);
+    for (CBallThread* pBall : BallsOf(view)) balls.push_back(pBall);
 
     RenderFor(view.m_nPeriod, config.fWarmup, [&] { view.DrawField(); });
     MeasureWindow(view, balls, config.fWindow, result);

@@ -45,9 +45,11 @@ std::string MachineDescription() {
     utsname name{};
     uname(&name);
     std::ostringstream out;
-    out << ProcField("/proc/cpuinfo", "model name") << ", " << OnlineCores() << " cores online, "
-        << ProcField("/proc/meminfo", "MemTotal") << " memory, Linux " << name.release << ", compiler "
-        << __VERSION__;
+    const std::string memory = ProcField("/proc/meminfo", "MemTotal");
+    const double fGiB = double(std::stoll(memory.empty() ? "0" : memory)) / (1024.0 * 1024.0);
+    out.precision(1);
+    out << ProcField("/proc/cpuinfo", "model name") << ", " << OnlineCores() << " cores online, " << std::fixed
+        << fGiB << " GiB memory, Linux " << name.release << ", GCC " << __VERSION__;
     return out.str();
 }
 

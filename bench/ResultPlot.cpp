@@ -37,7 +37,7 @@ bool WriteResultPlot(const std::vector<BenchRow>& rows, const std::string& machi
     const double fPeriod = rows.empty() ? 25.0 : rows.front().nPeriodMs;
     const double fIdeal = 1000.0 / fPeriod;
 
-    PlotPanel ticks{"Ticks per ball per second", "balls (N)", "ticks / s", 0, 0, {}, {}};
+    PlotPanel ticks{"Ticks per ball per second", "balls (N)", "ticks / s", 0, 0, false, {}, {}};
     ticks.series.push_back(SeriesOf(rows, "sleep-only threads, median", "#888888",
                                     [](const BenchRow& r) { return r.fReferenceTicksMedian; }));
     ticks.series.push_back(
@@ -45,13 +45,14 @@ bool WriteResultPlot(const std::vector<BenchRow>& rows, const std::string& machi
     ticks.series.push_back(
         SeriesOf(rows, "balls, worst", "#d03a1f", [](const BenchRow& r) { return r.fTicksWorst; }));
     ticks.yMin = std::floor(std::min(Lowest(ticks.series), fIdeal * 0.97) - 0.5);
-    ticks.yMax = fIdeal + 0.5;
+    ticks.yMax = std::ceil(fIdeal + 0.5);
     ticks.guides = {{fIdeal, "1000 / period"}, {0.97 * fIdeal, "97 %"}};
 
-    PlotPanel frames{"Frame time (DrawField, median)", "balls (N)", "ms", 0, 0, {}, {}};
+    PlotPanel frames{"Frame time (DrawField, median)", "balls (N)", "ms", 0, 0, true, {}, {}};
     frames.series.push_back(SeriesOf(rows, "XOR mode", "#8a3fc0", [](const BenchRow& r) { return r.fFrameXorMs; }));
     frames.series.push_back(SeriesOf(rows, "copy mode", "#2a9d4a", [](const BenchRow& r) { return r.fFrameCopyMs; }));
-    frames.yMax = std::ceil(std::max(Highest(frames.series), fPeriod) * 1.15);
+    frames.yMin = std::pow(10.0, std::floor(std::log10(std::max(Lowest(frames.series), 1e-3))));
+    frames.yMax = std::pow(10.0, std::ceil(std::log10(std::max(Highest(frames.series), fPeriod) * 1.01)));
     frames.guides = {{fPeriod, "one period"}, {fPeriod / 2, "half a period"}};
 
     return WriteSvgPlot({ticks, frames}, machine, path);

@@ -34,20 +34,51 @@ std::string Number(double v) {
     return out.str();
 }
 
+// Maps a value to [0, 1] along an axis from lo to hi, linear or logarithmic.
+double Along(double v, double lo, double hi, bool bLog) {
+    if (bLog) {
+        v = std::log10(std::max(v, lo));
+        lo = std::log10(lo);
+        hi = std::log10(hi);
+    }
+    return (std::clamp(v, lo, hi) - lo) / std::max(hi - lo, 1e-12);
+}
+
+// Round values from lo to hi to put marks at: 1, 2 and 5 times the powers
+// of ten on a logarithmic axis, steps of such a size on a linear one.
+std::vector<double> Marks(double lo, double hi, bool bLog) {
+    std::vector<double> marks;
+    if (bLog) {
+        for (int e = int(std::floor(std::log10(lo))); e <= int(std::ceil(std::log10(hi))); ++e) {
+            for (int m : {1, 2, 5}) {
+                const double v = m * std::pow(10.0, e);
+                if (v >= lo * (1 - 1e-9) && v <= hi * (1 + 1e-9)) marks.push_back(v);
+            }
+        }
+        return marks;
+    }
+    const double fRaw = (hi - lo) / 4.0;
+    const double fPower = std::pow(10.0, std::floor(std::log10(fRaw)));
+    double fStep = fPower;
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * fPower >= fRaw) {
+            fStep = m * fPower;
+            break;
+        }
+    }
+    for (double v = std::ceil(lo / fStep) * fStep; v <= hi + 1e-9 * fStep; v += fStep) marks.push_back(v);
+    return marks;
+}
+
 // Maps data to the pixels of one panel whose left edge is at x0.
 struct Frame {
     double x0;
-    double fLogMin;
-    double fLogMax;
-    double yMin;
-    double yMax;
-    double X(double x) const {
-        const double fSpan = std::max(fLogMax - fLogMin, 1e-9);
-        return x0 + kLeft + (std::log10(x) - fLogMin) / fSpan * (kPanelWidth - kLeft - kRight);
-    }
+    double xMin;
+    double xMax;
+    const PlotPanel& panel;
+    double X(double x) const { return x0 + kLeft + Along(x, xMin, xMax, true) * (kPanelWidth - kLeft - kRight); }
     double Y(double y) const {
-        const double fSpan = std::max(yMax - yMin, 1e-9);
-        return kTop + (yMax - std::clamp(y, yMin, yMax)) / fSpan * (kPanelHeight - kTop - kBottom);
+        return kTop + (1.0 - Along(y, panel.yMin, panel.yMax, panel.bLogY)) * (kPanelHeight - kTop - kBottom);
     }
 };
 
@@ -64,21 +95,15 @@ void DrawAxes(std::ostream& svg, const PlotPanel& panel, const Frame& f) {
         << Escaped(panel.xLabel) << "</text>\n";
     svg << "<text transform='translate(" << f.x0 + 16 << "," << (yA + yB) / 2
         << ") rotate(-90)' text-anchor='middle'>" << Escaped(panel.yLabel) << "</text>\n";
-    for (int e = int(std::floor(f.fLogMin)); e <= int(std::ceil(f.fLogMax)); ++e) {
-        for (int m : {1, 2, 5}) {
-            const double x = m * std::pow(10.0, e);
-            const double fLog = std::log10(x);
-            if (fLog < f.fLogMin - 1e-9 || fLog > f.fLogMax + 1e-9) continue;
-            svg << "<line x1='" << f.X(x) << "' y1='" << yB << "' x2='" << f.X(x) << "' y2='" << yB + 4
-                << "' stroke='#888'/><text x='" << f.X(x) << "' y='" << yB + 17 << "' text-anchor='middle'>"
-                << Number(x) << "</text>\n";
-        }
+    for (double x : Marks(f.xMin, f.xMax, true)) {
+        svg << "<line x1='" << f.X(x) << "' y1='" << yB << "' x2='" << f.X(x) << "' y2='" << yB + 4
+            << "' stroke='#888'/><text x='" << f.X(x) << "' y='" << yB + 17 << "' text-anchor='middle'>"
+            << Number(x) << "</text>\n";
     }
-    for (int i = 0; i <= 4; ++i) {
-        const double y = panel.yMin + (panel.yMax - panel.yMin) * i / 4.0;
+    for (double y : Marks(panel.yMin, panel.yMax, panel.bLogY)) {
         svg << "<line x1='" << xA - 4 << "' y1='" << f.Y(y) << "' x2='" << xA << "' y2='" << f.Y(y)
             << "' stroke='#888'/><text x='" << xA - 7 << "' y='" << f.Y(y) + 4 << "' text-anchor='end'>"
-            << Number(std::round(y * 100) / 100) << "</text>\n";
+            << Number(y) << "</text>\n";
     }
 }
 
@@ -124,7 +149,7 @@ bool WriteSvgPlot(const std::vector<PlotPanel>& panels, const std::string& capti
     svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << fWidth << "' height='" << kPanelHeight + kCaptionHeight
         << "' font-family='sans-serif' font-size='12'>\n<rect width='100%' height='100%' fill='white'/>\n";
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        const Frame frame{kPanelWidth * double(i), std::log10(xMin), std::log10(xMax), panels[i].yMin, panels[i].yMax};
+        const Frame frame{kPanelWidth * double(i), xMin, xMax, panels[i]};
         DrawPanel(svg, panels[i], frame);
     }
     svg << "<text x='" << fWidth / 2 << "' y='" << kPanelHeight + 20 << "' text-anchor='middle' fill='#555'>"

@@ -1,6 +1,6 @@
 // Line charts in SVG: panels side by side, x on a logarithmic axis, each
-// panel with its own y axis, lines with markers, dashed guide lines and a
-// caption under them all.
+// panel with its own y axis (linear or logarithmic), lines with markers,
+// dashed guide lines and a caption under them all.
 #pragma once
 
 #include <string>
@@ -24,6 +24,7 @@ struct PlotPanel {
     std::string yLabel;
     double yMin;
     double yMax;
+    bool bLogY;  // then yMin > 0
     std::vector<PlotSeries> series;
     std::vector<PlotGuide> guides;
 };

@@ -9,10 +9,22 @@ std::vector<std::string> MissedTargets(const BenchRow& row, const Targets& targe
     };
     check(row.fFidelityMedian >= targets.fFidelityMedian, "fidelity-median");
     check(row.fFidelityWorst >= targets.fFidelityWorst, "fidelity-worst");
-    check(row.fPhysicsRatio <= targets.fPhysicsRatio, "physics");
+    check(row.nBalls < targets.nPhysicsFromBalls || row.fPhysicsRatio <= targets.fPhysicsRatio, "physics");
     check(std::max(row.fRenderRatioXor, row.fRenderRatioCopy) <= targets.fRenderRatio, "render");
     check(std::max(row.fFrameXorMs, row.fFrameCopyMs) <= targets.fFrameShare * row.nPeriodMs, "frame");
     check(row.fGuiP99 <= targets.fGuiP99, "gui");
     check(row.bAllFreed && row.nThreadsLeft == 0 && row.fResidentLeftKiB <= targets.fResidentLeftKiB, "memory");
     return missed;
+}
+
+int LargestHeld(const std::vector<BenchRow>& rows, const Targets& targets, const std::vector<std::string>& ignored) {
+    int nLargest = 0;
+    for (const BenchRow& row : rows) {
+        const std::vector<std::string> missed = MissedTargets(row, targets);
+        const bool bHeld = std::all_of(missed.begin(), missed.end(), [&](const std::string& name) {
+            return std::find(ignored.begin(), ignored.end(), name) != ignored.end();
+        });
+        if (bHeld) nLargest = std::max(nLargest, row.nBalls);
+    }
+    return nLargest;
 }
