@@ -3,10 +3,12 @@
 // same run. Prints a table, writes a CSV and an SVG plot.
 //
 //   caromix_bench [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "bench/FieldRun.h"
 #include "bench/Machine.h"
 #include "bench/PairLoop.h"
+#include "bench/ReferenceFrame.h"
 #include "bench/ResultPlot.h"
 #include "bench/ResultTable.h"
 #include "bench/SleepField.h"
@@ -71,6 +74,26 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return argc % 2 == 1;
 }
 
+// The view's surface is as wide as the display it reports, which the
+// benchmark makes the client area, and at least this wide.
+constexpr int kMinSurfaceWidth = 1600;
+
+// Discs as StartBalls scatters the balls, in colours at random: the load of
+// rendering for the sleep-only field.
+std::vector<ReferenceDisc> ScatteredDiscs(int nBalls, ClientSize client, int nRadius) {
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<int> x(nRadius, std::max(nRadius, client.cx - nRadius));
+    std::uniform_int_distribution<int> y(nRadius, std::max(nRadius, client.cy - nRadius));
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::vector<ReferenceDisc> discs;
+    for (int i = 0; i < nBalls; ++i) {
+        const int cx = x(random);
+        const int cy = y(random);
+        discs.push_back({cx - nRadius, cy - nRadius, RGB(channel(random), channel(random), channel(random))});
+    }
+    return discs;
+}
+
 // Two surfaces of the view and two of the reference frame.
 std::int64_t SurfaceBytes(int nBalls, int nRadius) {
     const ClientSize size = QuarterCoverageSize(nBalls, nRadius);
@@ -100,7 +123,16 @@ int main(int argc, char** argv) {
             std::printf("%5d skipped: %s\n", nBalls, problem.c_str());
             continue;
         }
-        const SleepFieldResult sleepers = RunSleepField(nBalls, kPeriodMs, options.fWarmup, options.fWindow);
+        const SleepFieldResult sleepers = [&] {
+            const ClientSize client = QuarterCoverageSize(nBalls, kRadius);
+            CReferenceFrame load(std::max(client.cx, kMinSurfaceWidth), client.cx, client.cy, kRadius);
+            const std::vector<ReferenceDisc> discs = ScatteredDiscs(nBalls, client, kRadius);
+            bool bXor = true;
+            return RunSleepField(nBalls, kPeriodMs, options.fWarmup, options.fWindow, [&] {
+                load.Render(discs, bXor);
+                bXor = !bXor;
+            });
+        }();
         FieldConfig config;
         config.nBalls = nBalls;
         config.fWarmup = options.fWarmup;

@@ -9,6 +9,7 @@
 #include "ball/BallMotion.h"
 #include "ball/BallThread.h"
 #include "ball/DrawLockProbe.h"
+#include "bench/Pacing.h"
 #include "bench/ProcStats.h"
 #include "bench/Quantile.h"
 #include "bench/ReferenceFrame.h"
@@ -36,29 +37,6 @@ std::vector<CBallThread*> BallsOf(const CCaromixView& view) {
         balls.push_back(static_cast<CBallThread*>(view.m_BallList.GetNext(pos)));
     }
     return balls;
-}
-
-// Calls frame() once per period, on a fixed schedule, while it returns
-// true; a frame that overruns moves the schedule on rather than letting
-// frames bunch up.
-template <class Frame>
-void EveryPeriod(int nPeriodMs, Frame frame) {
-    const auto period = std::chrono::milliseconds(nPeriodMs);
-    for (auto next = Clock::now();; next = std::max(next + period, Clock::now())) {
-        std::this_thread::sleep_until(next);
-        if (!frame()) return;
-    }
-}
-
-// Renders every period for fSeconds, calling frame() for each.
-template <class Frame>
-void RenderFor(int nPeriodMs, double fSeconds, Frame frame) {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
-    EveryPeriod(nPeriodMs, [&] {
-        if (Clock::now() >= end) return false;
-        frame();
-        return true;
-    });
 }
 
 std::vector<ReferenceDisc> DiscsOf(const std::vector<CBallThread*>& balls, int nRadius) {
@@ -98,7 +76,7 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
     auto nextSample = start + kSpan;
     g_pfnDrawLockWait.store(&RecordLockWait, std::memory_order_release);
     bool bXor = true;
-    RenderFor(result.nPeriodMs, fWindow, [&] {
+    EveryPeriodFor(result.nPeriodMs, fWindow, [&] {
         view.m_bXor = bXor ? TRUE : FALSE;
         s_fFrameLockWaitMs = 0.0;
         const auto frameStart = Clock::now();
@@ -223,7 +201,7 @@ FieldResult RunField(const FieldConfig& config) {
     StartBalls(view, config.nBalls, result.client);
     for (CBallThread* pBall : BallsOf(view)) balls.push_back(pBall);
 
-    RenderFor(view.m_nPeriod, config.fWarmup, [&] { view.DrawField(); });
+    EveryPeriodFor(view.m_nPeriod, config.fWarmup, [&] { view.DrawField(); });
     MeasureWindow(view, balls, config.fWindow, result);
     result.nThreadsFull = ThreadCount();
     result.nResidentFull = ResidentBytesInUse();

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/Pacing.h"
 #include "bench/WorkSpans.h"
 #include "platform/core/Event.h"
 #include "platform/core/Messages.h"
@@ -42,7 +43,8 @@ constexpr double kMinSpanSeconds = 0.5;
 
 }  // namespace
 
-SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, double fWindow) {
+SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, double fWindow,
+                               const std::function<void()>& frame) {
     CEvent evStop(FALSE, TRUE);
     std::vector<std::unique_ptr<CSleeperThread>> threads;
     for (int i = 0; i < nThreads; ++i) {
@@ -50,19 +52,20 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
         if (!pThread->CreateThread()) break;
         threads.push_back(std::move(pThread));
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(fWarmup));
+    EveryPeriodFor(nPeriodMs, fWarmup, frame);
 
     const auto ticksOf = [&](std::size_t i) { return threads[i]->Ticks(); };
     const auto wait = std::chrono::milliseconds(8 * nPeriodMs);
     const std::vector<TickMark> startMarks = NextTicks(threads.size(), ticksOf, wait);
     std::vector<CpuSample> samples{TakeSample(threads.size(), ticksOf)};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                             std::chrono::duration<double>(fWindow));
-    for (auto next = std::chrono::steady_clock::now(); next < end;) {
-        next = std::min(next + kSpan, end);
-        std::this_thread::sleep_until(next);
+    auto nextSample = samples.back().at + kSpan;
+    EveryPeriodFor(nPeriodMs, fWindow, [&] {
+        frame();
+        if (std::chrono::steady_clock::now() < nextSample) return;
         samples.push_back(TakeSample(threads.size(), ticksOf));
-    }
+        nextSample += kSpan;
+    });
+    samples.push_back(TakeSample(threads.size(), ticksOf));
     const std::vector<TickMark> endMarks = NextTicks(threads.size(), ticksOf, wait);
 
     evStop.SetEvent();

@@ -5,6 +5,8 @@
 // threads show what the machine reaches with no work at all.
 #pragma once
 
+#include <functional>
+
 #include "bench/TickRates.h"
 
 struct SleepFieldResult {
@@ -14,5 +16,8 @@ struct SleepFieldResult {
 };
 
 // Runs nThreads sleepers, lets them settle for fWarmup seconds, measures
-// fWindow seconds, then ends and joins them all.
-SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, double fWindow);
+// fWindow seconds, then ends and joins them all. Meanwhile the calling
+// thread calls frame() every period, to give the machine the load that the
+// rendering gives it while the real field is measured.
+SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, double fWindow,
+                               const std::function<void()>& frame);
