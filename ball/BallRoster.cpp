@@ -57,6 +57,7 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
         m_aliveVersions.insert(version);
         CAROMIX_DELAY_POINT("Roster.Publish");
         m_pCurrent.swap(roster);
+        m_nCurrentVersion.store(version, std::memory_order_release);
     }
     // The previous roster is dropped here, outside the lock, since its
     // release takes the lock.

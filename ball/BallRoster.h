@@ -12,13 +12,14 @@
 // dense memory. A ball gives its cell back when it is freed, that is once
 // no roster that lists it is held any more; only then is the cell reused.
 //
-// Thread-safety: Acquire and ReleaseCell may be called from any thread;
-// Publish and OldestVersionAlive from the GUI thread. A roster stays valid
-// while its holder keeps the pointer; the board records which versions are
-// still held, so the GUI knows when no thread can reach a removed ball any
+// Thread-safety: Acquire, CurrentVersion and ReleaseCell may be called from
+// any thread; Publish and OldestVersionAlive from the GUI thread. A roster
+// stays valid while its holder keeps the pointer; the board records which
+// versions are still held, so the GUI knows when no thread can reach a removed ball any
 // more.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -59,6 +60,9 @@ public:
 
     // The current roster. Any thread.
     std::shared_ptr<const CBallRoster> Acquire() const;
+    // The version of the current roster, without the lock: a thread that
+    // holds a roster of this version may keep it. Any thread.
+    std::uint64_t CurrentVersion() const { return m_nCurrentVersion.load(std::memory_order_acquire); }
 
     // Makes balls, in list order, the current roster and returns its
     // version; gives each ball that has no centre cell yet one. GUI thread.
@@ -81,4 +85,5 @@ private:
     std::deque<CCentreCell> m_cells;          // every cell made, at addresses that never move
     std::vector<CCentreCell*> m_freeCells;    // the cells that no ball has
     std::uint64_t m_nNextVersion = 0;           // GUI thread only
+    std::atomic<std::uint64_t> m_nCurrentVersion{0};  // written under m_mutex with m_pCurrent
 };

@@ -8,6 +8,7 @@
 #include "ball/BallStart.h"
 #include "ball/CentreCell.h"
 #include "ball/DrawLockProbe.h"
+#include "ball/RosterHold.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
 #include "platform/core/DelayPoint.h"
@@ -69,7 +70,8 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
 int CBallThread::BallLoop() {
     InitBall(m_nStartX, m_nStartY);
     if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
-    while (Tick()) {
+    CRosterHold roster;
+    while (Tick(roster)) {
         Sleep(static_cast<DWORD>(m_pView->m_nPeriod));
         if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
     }
@@ -77,6 +79,11 @@ int CBallThread::BallLoop() {
 }
 
 bool CBallThread::Tick() {
+    CRosterHold roster;
+    return Tick(roster);
+}
+
+bool CBallThread::Tick(CRosterHold& roster) {
     m_pView->GetClientRect(&m_rcClient);
     const int nRadius = m_pView->m_nRadius;
     {
@@ -88,13 +95,13 @@ bool CBallThread::Tick() {
         StoreKinematics(k);
     }
 
-    const std::shared_ptr<const CBallRoster> roster = m_pView->m_Roster.Acquire();
-    const std::ptrdiff_t nIndex = roster->Find(this);
+    roster.Refresh(m_pView->m_Roster, this);
+    const std::ptrdiff_t nIndex = roster.Index();
     CAROMIX_DELAY_POINT("BallThread.BeforePass");
     // Not listed: either removed for good, or not appended by its creator
     // yet; only the first ends the loop.
     if (nIndex < 0 && IsRemoved()) return false;
-    if (nIndex >= 0 && (m_pView->m_bBumping || m_pView->m_bGlancing)) CollisionPass(*roster, nIndex);
+    if (nIndex >= 0 && (m_pView->m_bBumping || m_pView->m_bGlancing)) CollisionPass(roster.Roster(), nIndex);
 
     std::lock_guard lock(m_mxMotion);
     BallKinematics k = LoadKinematics();

@@ -42,6 +42,7 @@
 class CBallRoster;
 class CCaromixView;
 class CCentreCell;
+class CRosterHold;
 
 class CBallThread : public CWinThread {
     DECLARE_DYNCREATE(CBallThread)
@@ -66,6 +67,8 @@ public:
     // One tick: walls, collision pass, advance. False once the ball has been
     // removed from the field. The ball's own thread.
     bool Tick();
+    // The same with the roster kept in roster from one tick to the next.
+    bool Tick(CRosterHold& roster);
     // Resolves contact with a ball behind this one in the list, as one step
     // under both balls' locks. Does nothing unless both are started and on
     // the field.

@@ -4,7 +4,8 @@
 // by side in list order (see CRosterBoard), so that a pass walks dense
 // memory instead of one cache line per ball.
 //
-// Thread-safety: Store under the owning ball's lock; Load from any thread.
+// Thread-safety: Store under the owning ball's lock (one writer at a time);
+// Load from any thread.
 #pragma once
 
 #include <atomic>
@@ -16,7 +17,9 @@ public:
     void Store(float fX, float fY) {
         const std::uint64_t nPacked =
             std::uint64_t(std::bit_cast<std::uint32_t>(fX)) | (std::uint64_t(std::bit_cast<std::uint32_t>(fY)) << 32);
-        m_nPacked.store(nPacked, std::memory_order_relaxed);
+        // A store that changes nothing would still take the cache line away
+        // from every pass that reads it.
+        if (m_nPacked.load(std::memory_order_relaxed) != nPacked) m_nPacked.store(nPacked, std::memory_order_relaxed);
     }
     void Load(float& fX, float& fY) const {
         const std::uint64_t nPacked = m_nPacked.load(std::memory_order_relaxed);
