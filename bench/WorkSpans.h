@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "bench/ProcStats.h"
+#include "platform/raster/BandRunner.h"
 
-// The CPU time of every thread of the process but the calling one, and the
-// tick counts of the measured threads, read at one moment.
+// The CPU time of every thread of the process but the calling one and the
+// helpers that drawing starts for it, and the tick counts of the measured
+// threads, read at one moment.
 struct CpuSample {
     std::chrono::steady_clock::time_point at;
     double fOtherCpuSeconds = 0.0;
@@ -24,7 +26,7 @@ CpuSample TakeSample(std::size_t n, CountOf countOf) {
     CpuSample sample;
     sample.ticks.reserve(n);
     for (std::size_t i = 0; i < n; ++i) sample.ticks.push_back(countOf(i));
-    sample.fOtherCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds();
+    sample.fOtherCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds() - BandHelperCpuSeconds();
     sample.at = std::chrono::steady_clock::now();
     return sample;
 }

@@ -1,5 +1,7 @@
 #include "platform/raster/Dc.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -18,6 +20,48 @@ bool isBkMode(int mode) { return mode == TRANSPARENT || mode == OPAQUE; }
 
 bool onSurface(const Surface& surface, int x, int y) {
     return surface.bits != nullptr && x >= 0 && y >= 0 && x < surface.width && y < surface.height;
+}
+
+// A memory DC keeps its drawing for when its pixels are read; a DC on the
+// caller's pixels, which the caller may read at any time, draws at once.
+// add throws std::bad_alloc when memory runs out, having added nothing.
+template <class Add>
+void draw(GdiDc& dc, Add add) {
+    if (dc.batch.size() >= DrawBatch::kMaxOperations) dc.settle();
+    add(dc.batch, dc.surface());
+    if (!dc.isMemory()) dc.settle();
+}
+
+bool sharePixels(const Surface& a, const Surface& b) {
+    const auto range = [](const Surface& s) {
+        const auto begin = reinterpret_cast<std::uintptr_t>(s.bits);
+        return std::pair{begin, begin + std::uintptr_t(s.stride * s.height) * sizeof(std::uint32_t)};
+    };
+    const auto [aBegin, aEnd] = range(a);
+    const auto [bBegin, bEnd] = range(b);
+    return aBegin < bEnd && bBegin < aEnd;
+}
+
+// Copies src's pixels as its batch finishes them, band by band, while each
+// band is still in the cache. Pixels shared with dest are copied only once
+// everything is drawn, in the order that overlap needs.
+void copySettled(GdiDc& src, const Surface& from, const Surface& dest, std::int64_t x, std::int64_t y,
+                 std::int64_t width, std::int64_t height, std::int64_t xSrc, std::int64_t ySrc) {
+    if (sharePixels(from, dest)) {
+        src.settle();
+        copyRect(dest, x, y, width, height, from, xSrc, ySrc);
+        return;
+    }
+    const std::int64_t pixels = std::clamp<std::int64_t>(width, 0, from.width) *
+                                std::clamp<std::int64_t>(height, 0, from.height);
+    src.batch.run(
+        from,
+        [&](int y0, int y1) {
+            const std::int64_t first = std::max<std::int64_t>(ySrc, y0);
+            const std::int64_t last = std::min<std::int64_t>(ySrc + height, y1);
+            if (last > first) copyRect(dest, x, y + (first - ySrc), width, last - first, from, xSrc, first);
+        },
+        pixels);
 }
 
 }  // namespace
@@ -44,6 +88,7 @@ BOOL CDC::AttachSurface(std::uint32_t* bits, int width, int height, int bytesPer
 
 BOOL CDC::DeleteDC() {
     if (m_hDC == nullptr) return FALSE;
+    m_hDC->settle();  // the bitmap keeps what was drawn on it
     delete std::exchange(m_hDC, nullptr);
     return TRUE;
 }
@@ -54,7 +99,10 @@ BOOL CDC::Attach(HDC dc) {
     return TRUE;
 }
 
-HDC CDC::Detach() { return std::exchange(m_hDC, nullptr); }
+HDC CDC::Detach() {
+    if (m_hDC != nullptr) m_hDC->settle();
+    return std::exchange(m_hDC, nullptr);
+}
 
 HDC CDC::GetSafeHdc() const { return m_hDC; }
 
@@ -68,6 +116,7 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
         bitmap->GetBitmap() == nullptr) {
         return nullptr;
     }
+    m_hDC->settle();  // onto the bitmap that was asked for
     return std::exchange(m_hDC->bitmap, bitmap);
 }
 
@@ -111,18 +160,28 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     if (m_hDC == nullptr) return FALSE;
     const Surface dest = m_hDC->surface();
     if (dest.bits == nullptr) return FALSE;
+    const auto fill = [&](std::uint32_t pixel) {
+        try {
+            draw(*m_hDC, [&](DrawBatch& batch, const Surface& surface) {
+                batch.addFill(surface, x, y, width, height, pixel);
+            });
+        } catch (const std::bad_alloc&) {
+            m_hDC->settle();
+            fillRect(dest, x, y, width, height, pixel);
+        }
+        return TRUE;
+    };
     switch (rop) {
         case WHITENESS:
-            fillRect(dest, x, y, width, height, kWhitePixel);
-            return TRUE;
+            return fill(kWhitePixel);
         case BLACKNESS:
-            fillRect(dest, x, y, width, height, kPenPixel);
-            return TRUE;
+            return fill(kPenPixel);
         case SRCCOPY: {
             if (src == nullptr || src->m_hDC == nullptr) return FALSE;
             const Surface from = src->m_hDC->surface();
             if (from.bits == nullptr) return FALSE;
-            copyRect(dest, x, y, width, height, from, xSrc, ySrc);
+            m_hDC->settle();  // what was drawn here before the copy comes first
+            copySettled(*src->m_hDC, from, dest, x, y, width, height, xSrc, ySrc);
             return TRUE;
         }
         default:
@@ -132,6 +191,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
 
 COLORREF CDC::GetPixel(int x, int y) const {
     if (m_hDC == nullptr) return CLR_INVALID;
+    m_hDC->settle();
     const Surface surface = m_hDC->surface();
     if (!onSurface(surface, x, y)) return CLR_INVALID;
     return colorFromPixel(surface.bits[y * surface.stride + x]);
@@ -148,10 +208,16 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (width > EllipseSpans::kMaxExtent || height > EllipseSpans::kMaxExtent) return FALSE;
     // Wholly off the surface: not worth a span table.
     if (right <= 0 || bottom <= 0 || left >= surface.width || top >= surface.height) return TRUE;
-    const EllipsePaint paint{kPenPixel, brush, pixelFromColor(m_hDC->bkColor),
-                             m_hDC->bkMode == OPAQUE, m_hDC->mixMode};
+    EllipsePaint paint;
+    paint.pen = kPenPixel;
+    setBrush(paint, *brush);
+    paint.background = pixelFromColor(m_hDC->bkColor);
+    paint.opaque = m_hDC->bkMode == OPAQUE;
+    paint.mixMode = m_hDC->mixMode;
     try {
-        drawEllipse(surface, m_hDC->spans.spans(int(width), int(height)), left, top, paint);
+        draw(*m_hDC, [&](DrawBatch& batch, const Surface& on) {
+            batch.addEllipse(on, int(width), int(height), left, top, paint);
+        });
     } catch (const std::bad_alloc&) {
         return FALSE;
     }

@@ -32,8 +32,8 @@ std::array<PatternRow, 8> patternRows(const EllipsePaint& paint) {
     std::array<PatternRow, 8> rows{};
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const bool line = ((paint.brush->pattern[std::size_t(y)] >> x) & 1u) != 0;
-            rows[std::size_t(y)].colour[std::size_t(x)] = line ? paint.brush->pixel : paint.background;
+            const bool line = ((paint.pattern[std::size_t(y)] >> x) & 1u) != 0;
+            rows[std::size_t(y)].colour[std::size_t(x)] = line ? paint.brush : paint.background;
             rows[std::size_t(y)].mask[std::size_t(x)] = line || paint.opaque ? all : 0;
         }
     }
@@ -42,18 +42,24 @@ std::array<PatternRow, 8> patternRows(const EllipsePaint& paint) {
 
 }  // namespace
 
+void setBrush(EllipsePaint& paint, const GdiBrush& brush) {
+    paint.brush = brush.pixel;
+    paint.hatched = brush.isHatched();
+    paint.pattern = brush.pattern;
+}
+
 void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
                  std::int64_t top, const EllipsePaint& paint) {
     withMixMode(paint.mixMode, [&](auto mode) {
         constexpr int kMode = decltype(mode)::value;
-        if (paint.brush->isHatched()) {
+        if (paint.hatched) {
             const std::array<PatternRow, 8> rows = patternRows(paint);
             drawRows<kMode>(surface, spans, left, top, paint.pen,
                             [&](std::uint32_t* row, int y, int begin, int end) {
                                 fillPatternSpan<kMode>(row, begin, end, rows[std::size_t(y & 7)]);
                             });
         } else {
-            const std::uint32_t colour = paint.brush->pixel;
+            const std::uint32_t colour = paint.brush;
             drawRows<kMode>(surface, spans, left, top, paint.pen,
                             [&](std::uint32_t* row, int, int begin, int end) {
                                 fillSpan<kMode>(row, begin, end, colour);

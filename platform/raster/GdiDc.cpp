@@ -29,3 +29,7 @@ Surface GdiDc::surface() const {
     const HBITMAP pixels = bitmap->GetBitmap();
     return pixels != nullptr ? pixels->surface() : Surface{};
 }
+
+void GdiDc::settle() {
+    if (!batch.empty()) batch.run(surface());
+}

@@ -1,13 +1,15 @@
 // What an HDC points to: where a DC draws and what it draws with. The DC
 // owns its default brush and bitmap, so what SelectObject hands back is
 // never null, and it refers to selected objects through their CBrush and
-// CBitmap, which the caller keeps alive while they are selected.
+// CBitmap, which the caller keeps alive while they are selected. A memory
+// DC keeps its drawing in a batch until its pixels are read (see
+// DrawBatch); a DC on the caller's pixels draws at once.
 #pragma once
 
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Brush.h"
 #include "platform/raster/GdiDefs.h"
-#include "platform/raster/SpanCache.h"
+#include "platform/raster/DrawBatch.h"
 #include "platform/raster/Surface.h"
 
 struct GdiDc {
@@ -24,6 +26,8 @@ struct GdiDc {
     bool isMemory() const;
     // Where drawing goes now; empty (no bits) when nothing usable is there.
     Surface surface() const;
+    // Does the drawing still in the batch, so the surface shows all of it.
+    void settle();
 
     SIZE display;
     CBrush defaultBrush;
@@ -35,7 +39,7 @@ struct GdiDc {
     int mixMode = R2_COPYPEN;
     int bkMode = OPAQUE;
     COLORREF bkColor = kWhite;
-    SpanCache spans;
+    DrawBatch batch;
 
 private:
     explicit GdiDc(SIZE displaySize);

@@ -1,11 +1,9 @@
 #include "platform/raster/SpanCache.h"
 
 const EllipseSpans& SpanCache::spans(int width, int height) {
-    const std::pair<int, int> key{width, height};
-    auto found = tables_.find(key);
-    if (found == tables_.end()) {
-        if (tables_.size() >= kMaxSizes) tables_.clear();
-        found = tables_.try_emplace(key, width, height).first;
-    }
-    return found->second;
+    return tables_.try_emplace({width, height}, width, height).first->second;
+}
+
+void SpanCache::trim() {
+    if (tables_.size() > kMaxSizes) tables_.clear();
 }

@@ -10,11 +10,13 @@
 
 class SpanCache {
 public:
-    // Sizes beyond this many distinct ones start the cache afresh.
+    // More distinct sizes than this, and trim() starts the cache afresh.
     static constexpr std::size_t kMaxSizes = 32;
 
-    // The table for a width x height ellipse, valid until the next call.
+    // The table for a width x height ellipse, valid until the next trim().
     const EllipseSpans& spans(int width, int height);
+    // Forgets every table if there are too many; called when none is in use.
+    void trim();
 
 private:
     std::map<std::pair<int, int>, EllipseSpans> tables_;

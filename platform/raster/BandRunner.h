@@ -1,0 +1,18 @@
+// Runs work on the horizontal bands of a surface, on several threads when
+// it is worth it. Bands are taken in turn by whichever thread is free, so
+// a thread slowed by the rest of the machine holds up no fixed share.
+#pragma once
+
+#include <functional>
+
+// Calls band(y0, y1) once for each band [y0, y1) of bandRows rows (the last
+// may be shorter) that covers [0, height), using the calling thread and up
+// to threads - 1 more. Returns when every band is done. A thread that
+// cannot be started leaves its bands to the others.
+void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int)>& band);
+
+// The CPU time that forEachBand's helper threads have spent, all together,
+// since the process started; counted when each helper ends, so complete
+// whenever no forEachBand runs. For measuring other threads' CPU time
+// without the drawing's. Any thread.
+double BandHelperCpuSeconds();

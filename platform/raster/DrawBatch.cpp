@@ -1,0 +1,146 @@
+#include "platform/raster/DrawBatch.h"
+
+#include <algorithm>
+#include <new>
+#include <thread>
+
+#include "platform/raster/BandRunner.h"
+#include "platform/raster/Blit.h"
+
+namespace {
+
+// A band of about this many bytes stays in a core's cache while every
+// operation on it is done and it is copied out.
+constexpr std::int64_t kBandBytes = 256 * 1024;
+// Each thread beyond the first pays for itself from about this many pixels.
+constexpr std::int64_t kPixelsPerThread = 1 << 20;
+// Beyond this many threads the memory, not the cores, sets the pace.
+constexpr int kMaxThreads = 8;
+
+// Bands start at rows that are multiples of 8, where hatches start their
+// pattern again, so a band draws them as the whole surface would.
+int bandRowsFor(const Surface& surface) {
+    const std::int64_t rowBytes = std::max<std::int64_t>(surface.width, 1) * std::int64_t(sizeof(std::uint32_t));
+    return int(std::clamp<std::int64_t>(kBandBytes / rowBytes, 8, 1024) & ~std::int64_t(7));
+}
+
+int threadsFor(std::int64_t pixels) {
+    static const int s_nCores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, std::min(kMaxThreads, s_nCores)));
+}
+
+// The rows [first, last) of [top, top + height) that lie on the surface.
+std::pair<std::int64_t, std::int64_t> rowsOn(const Surface& surface, std::int64_t top, std::int64_t height) {
+    return {std::max<std::int64_t>(top, 0), std::min<std::int64_t>(top + height, surface.height)};
+}
+
+std::int64_t pixelsOn(const Surface& surface, std::int64_t left, std::int64_t top, std::int64_t width,
+                      std::int64_t height) {
+    const auto [y0, y1] = rowsOn(surface, top, height);
+    const std::int64_t x0 = std::max<std::int64_t>(left, 0);
+    const std::int64_t x1 = std::min<std::int64_t>(left + width, surface.width);
+    return y1 > y0 && x1 > x0 ? (y1 - y0) * (x1 - x0) : 0;
+}
+
+}  // namespace
+
+void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
+                        std::int64_t height, std::uint32_t pixel) {
+    EllipsePaint paint;
+    paint.brush = pixel;
+    add(surface, {x, y, width, height, nullptr, paint});
+}
+
+void DrawBatch::addEllipse(const Surface& surface, int width, int height, std::int64_t left, std::int64_t top,
+                           const EllipsePaint& paint) {
+    add(surface, {left, top, width, height, &spans_.spans(width, height), paint});
+}
+
+void DrawBatch::add(const Surface& surface, const Operation& op) {
+    ops_.push_back(op);
+    pixels_ += pixelsOn(surface, op.left, op.top, op.width, op.height);
+}
+
+void DrawBatch::run(const Surface& surface, const std::function<void(int, int)>& afterBand,
+                    std::int64_t extraPixels) {
+    const auto runOn = [this](const Surface& band, std::int64_t y0, const Operation& op) {
+        if (op.spans == nullptr) {
+            fillRect(band, op.left, op.top - y0, op.width, op.height, op.paint.brush);
+        } else {
+            drawEllipse(band, *op.spans, op.left, op.top - y0, op.paint);
+        }
+    };
+    if (surface.bits == nullptr || (ops_.empty() && !afterBand)) {
+        clear();
+        return;
+    }
+    const int bandRows = bandRowsFor(surface);
+    // A single operation, as a DC on the caller's pixels draws, gains
+    // nothing from bands; nor can the bands be had without their memory.
+    bool bBanded = ops_.size() > 1 || afterBand;
+    if (bBanded) {
+        try {
+            sortIntoBands(surface, bandRows);
+        } catch (const std::bad_alloc&) {
+            bBanded = false;
+        }
+    }
+    if (!bBanded) {
+        for (const Operation& op : ops_) runOn(surface, 0, op);
+        if (afterBand) afterBand(0, surface.height);
+        clear();
+        return;
+    }
+    forEachBand(surface.height, bandRows, threadsFor(pixels_ + extraPixels), [&](int y0, int y1) {
+        const Surface band{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0,
+                           surface.stride};
+        const std::size_t b = std::size_t(y0 / bandRows);
+        for (std::size_t i = b > 0 ? bandEnds_[b - 1] : 0; i < bandEnds_[b]; ++i) {
+            runOn(band, y0, ops_[bandEntries_[i]]);
+        }
+        if (afterBand) afterBand(y0, y1);
+    });
+    clear();
+}
+
+template <class Visit>
+void DrawBatch::forBandsOf(const Surface& surface, int bandRows, const Operation& op, Visit visit) {
+    const auto [y0, y1] = rowsOn(surface, op.top, op.height);
+    if (y1 <= y0) return;
+    for (std::int64_t band = y0 / bandRows; band <= (y1 - 1) / bandRows; ++band) visit(std::size_t(band));
+}
+
+// A counting sort: how many operations each band has, where each band's
+// run therefore starts, then the indices in place.
+void DrawBatch::sortIntoBands(const Surface& surface, int bandRows) {
+    const std::size_t bands = std::size_t((surface.height + bandRows - 1) / bandRows);
+    bandEnds_.assign(bands, 0);
+    for (const Operation& op : ops_) forBandsOf(surface, bandRows, op, [&](std::size_t b) { ++bandEnds_[b]; });
+    std::size_t start = 0;
+    for (std::size_t& end : bandEnds_) {
+        const std::size_t count = end;
+        end = start;  // for now the next free place of the band
+        start += count;
+    }
+    bandEntries_.resize(start);
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        forBandsOf(surface, bandRows, ops_[i], [&](std::size_t b) { bandEntries_[bandEnds_[b]++] = std::uint32_t(i); });
+    }
+}
+
+namespace {
+// What a much larger batch needed goes back once batches are small again.
+template <class T>
+void shrinkFor(std::vector<T>& v, std::size_t used) {
+    if (v.capacity() > 4 * used + 1024) std::vector<T>().swap(v);
+}
+}  // namespace
+
+void DrawBatch::clear() {
+    shrinkFor(ops_, ops_.size());
+    shrinkFor(bandEntries_, bandEntries_.size());
+    ops_.clear();
+    bandEntries_.clear();
+    pixels_ = 0;
+    spans_.trim();
+}

@@ -1,0 +1,72 @@
+// The drawing that a memory DC has been asked for but not yet done.
+//
+// Nobody sees a memory DC's pixels until they are read from it (copied out,
+// or a pixel asked for), so it may put its fills and ellipses off until
+// then and do them all at once: band by band, each band small enough to
+// stay in the cache while every operation that touches it is done in the
+// order it was asked for, and on several threads when there is much to do.
+// Each pixel goes through the same operations in the same order as when
+// drawn one at a time, so the result is the same to the bit.
+//
+// Thread-safety: one thread at a time, as the DC that owns it; run() uses
+// helper threads of its own and returns when they are done.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/raster/EllipseRaster.h"
+#include "platform/raster/SpanCache.h"
+#include "platform/raster/Surface.h"
+
+class DrawBatch {
+public:
+    // Past this many operations, the DC runs the batch before adding more,
+    // so that drawing that is never read keeps to bounded memory.
+    static constexpr std::size_t kMaxOperations = 1 << 16;
+
+    // Each adds an operation for surface, the one that run() will be given.
+    // Both throw std::bad_alloc when memory runs out, with nothing added.
+    void addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
+                 std::int64_t height, std::uint32_t pixel);
+    // A width x height ellipse with its top-left corner at (left, top).
+    void addEllipse(const Surface& surface, int width, int height, std::int64_t left,
+                    std::int64_t top, const EllipsePaint& paint);
+
+    bool empty() const { return ops_.empty(); }
+    std::size_t size() const { return ops_.size(); }
+
+    // Does every operation on surface, then empties the batch. For each
+    // band [y0, y1) of rows, once they are final, calls afterBand(y0, y1)
+    // when given; extraPixels tells how much work that adds, which may
+    // make it worth more threads.
+    void run(const Surface& surface, const std::function<void(int, int)>& afterBand = {},
+             std::int64_t extraPixels = 0);
+
+private:
+    struct Operation {
+        std::int64_t left;
+        std::int64_t top;
+        std::int64_t width;
+        std::int64_t height;
+        const EllipseSpans* spans;  // null for a fill
+        EllipsePaint paint;         // a fill's pixel in paint.brush
+    };
+
+    void add(const Surface& surface, const Operation& op);
+    // Calls visit(band) for each band that op touches.
+    template <class Visit>
+    static void forBandsOf(const Surface& surface, int bandRows, const Operation& op, Visit visit);
+    void sortIntoBands(const Surface& surface, int bandRows);
+    void clear();
+
+    std::vector<Operation> ops_;
+    std::int64_t pixels_ = 0;  // the pixels that the operations cover, at most
+    SpanCache spans_;
+    // The indices of the operations that touch each band, in order, band
+    // after band: band b's end at bandEnds_[b], its start at the end of
+    // band b - 1.
+    std::vector<std::uint32_t> bandEntries_;
+    std::vector<std::size_t> bandEnds_;
+};

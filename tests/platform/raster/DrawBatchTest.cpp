@@ -1,0 +1,154 @@
+// A memory DC puts its drawing off until its pixels are read, then draws
+// it band by band on several threads. What it shows must be what drawing
+// each operation at once shows, to the bit, however it is read.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+#include "TestSurface.h"
+
+namespace {
+
+constexpr COLORREF kGround = RGB(10, 20, 30);
+
+// Large enough for several threads and many bands; not a multiple of 8
+// high, so the last band is short.
+constexpr int kWidth = 1700;
+constexpr int kHeight = 1403;
+
+// Brushes of every kind: solid, and hatches whose phase shows whether a
+// band starts its pattern at the right row.
+struct Brushes {
+    Brushes() {
+        solid.CreateSolidBrush(RGB(200, 40, 90));
+        dark.CreateSolidBrush(RGB(5, 60, 20));
+        cross.CreateHatchBrush(HS_DIAGCROSS, RGB(255, 255, 255));
+        lines.CreateHatchBrush(HS_HORIZONTAL, RGB(0, 0, 255));
+    }
+    CBrush solid;
+    CBrush dark;
+    CBrush cross;
+    CBrush lines;
+};
+
+// Fills and ellipses at random, many across band edges and off the sides,
+// in the mix modes and background modes the field uses and a few others.
+void drawScene(CDC& dc, Brushes& brushes, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> x(-80, kWidth + 20);
+    std::uniform_int_distribution<int> y(-80, kHeight + 20);
+    std::uniform_int_distribution<int> size(1, 120);
+    std::uniform_int_distribution<int> pick(0, 3);
+    CBrush* kinds[] = {&brushes.solid, &brushes.dark, &brushes.cross, &brushes.lines};
+    const int modes[] = {R2_COPYPEN, R2_NOTXORPEN, R2_XORPEN, R2_MASKPEN};
+    CBrush* pOld = dc.SelectObject(&brushes.solid);
+    dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, WHITENESS);
+    for (int i = 0; i < 3000; ++i) {
+        dc.SelectObject(kinds[pick(random)]);
+        dc.SetROP2(modes[pick(random)]);
+        dc.SetBkMode(pick(random) < 2 ? TRANSPARENT : OPAQUE);
+        dc.SetBkColor(RGB(BYTE(i), 128, BYTE(255 - i)));
+        const int left = x(random);
+        const int top = y(random);
+        if (i % 500 == 499) {
+            dc.BitBlt(left, top, 4 * size(random), 3 * size(random), nullptr, 0, 0, BLACKNESS);
+        } else {
+            dc.Ellipse(left, top, left + size(random), top + size(random));
+        }
+    }
+    dc.SelectObject(pOld);
+}
+
+void expectSamePixels(const TestSurface& got, const TestSurface& want) {
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_EQ(got.raw(x, y), want.raw(x, y)) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(got.paddingUntouched());
+}
+
+struct MemoryDc {
+    MemoryDc() {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+        dc.SelectObject(&bitmap);
+    }
+    CDC dc;
+    CBitmap bitmap;
+};
+
+TEST(DrawBatch, ACopiedSceneIsTheSceneDrawnAtOnce) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Brushes brushes;
+        TestSurface direct(kWidth, kHeight, kGround);
+        drawScene(direct.dc(), brushes, seed);
+
+        MemoryDc memory;
+        drawScene(memory.dc, brushes, seed);
+        TestSurface copied(kWidth, kHeight, kGround);
+        ASSERT_TRUE(copied.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        expectSamePixels(copied, direct);
+    }
+}
+
+// A copy from part of the memory DC to an offset of the target, partly
+// off both, takes the same pixels as from a surface drawn at once.
+TEST(DrawBatch, APartialCopyTakesTheSamePixels) {
+    Brushes brushes;
+    TestSurface source(kWidth, kHeight, kGround);
+    drawScene(source.dc(), brushes, 7);
+    TestSurface want(kWidth, kHeight, kGround);
+    ASSERT_TRUE(want.dc().BitBlt(-30, 45, kWidth, 900, &source.dc(), 17, 333, SRCCOPY));
+
+    MemoryDc memory;
+    drawScene(memory.dc, brushes, 7);
+    TestSurface got(kWidth, kHeight, kGround);
+    ASSERT_TRUE(got.dc().BitBlt(-30, 45, kWidth, 900, &memory.dc, 17, 333, SRCCOPY));
+    expectSamePixels(got, want);
+}
+
+// Every other way of reading the pixels sees all the drawing before it,
+// also after the brush it was drawn with is gone.
+TEST(DrawBatch, EveryReadSeesTheDrawingBeforeIt) {
+    MemoryDc memory;
+    {
+        CBrush red;
+        red.CreateSolidBrush(RGB(255, 0, 0));
+        CBrush* pOld = memory.dc.SelectObject(&red);
+        memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, WHITENESS);
+        memory.dc.Ellipse(100, 100, 200, 200);
+        memory.dc.SelectObject(pOld);
+    }
+    EXPECT_EQ(memory.dc.GetPixel(150, 150), RGB(255, 0, 0));
+
+    // Within the DC: the copy reads what is drawn before it.
+    memory.dc.BitBlt(0, 0, 1, 1, nullptr, 0, 0, BLACKNESS);
+    ASSERT_TRUE(memory.dc.BitBlt(10, 10, 5, 5, &memory.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(memory.dc.GetPixel(10, 10), RGB(0, 0, 0));
+    EXPECT_EQ(memory.dc.GetPixel(11, 11), RGB(255, 255, 255));
+
+    // Another bitmap selected in: the drawing went to the first one.
+    memory.dc.Ellipse(300, 300, 320, 320);
+    CBitmap other;
+    other.CreateCompatibleBitmap(&memory.dc, 8, 8);
+    CBitmap* pFirst = memory.dc.SelectObject(&other);
+    ASSERT_EQ(pFirst, &memory.bitmap);
+    memory.dc.SelectObject(pFirst);
+    EXPECT_EQ(memory.dc.GetPixel(310, 310), RGB(255, 255, 255));  // the default brush is white
+    EXPECT_EQ(memory.dc.GetPixel(310, 300), RGB(0, 0, 0));        // and the pen black
+
+    // The DC deleted: its bitmap keeps the drawing.
+    memory.dc.SelectObject(&other);
+    memory.dc.BitBlt(0, 0, 8, 8, nullptr, 0, 0, WHITENESS);
+    memory.dc.BitBlt(2, 2, 3, 3, nullptr, 0, 0, BLACKNESS);
+    memory.dc.DeleteDC();
+    CDC again;
+    again.CreateCompatibleDC(nullptr);
+    again.SelectObject(&other);
+    EXPECT_EQ(again.GetPixel(3, 3), RGB(0, 0, 0));
+    EXPECT_EQ(again.GetPixel(6, 6), RGB(255, 255, 255));
+}
+
+}  // namespace
