@@ -146,7 +146,7 @@ void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std:
 }
 
 // Removes every ball, by Reset for a small field (it pauses one period per
-// ball) and by selecting all and Delete otherwise, then waits until every
+// ball) and by selecting all and Delete otherwise, then renders until every
 // removed ball has been freed.
 void ClearField(CCaromixView& view, int nResetLimit, FieldResult& result) {
     if (int(view.m_BallList.GetCount()) <= nResetLimit) {
@@ -157,11 +157,14 @@ void ClearField(CCaromixView& view, int nResetLimit, FieldResult& result) {
         for (CBallThread* pBall : BallsOf(view)) pBall->m_bSelected = TRUE;
         view.OnFileDelete();
     }
+    // As the render timer does: a frame, then whatever can be freed. The
+    // frames also let the drawing give back what the full field needed.
     const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (view.GetRetiredCount() != 0 && Clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EveryPeriod(result.nPeriodMs, [&] {
+        view.DrawField();
         view.FreeRetiredBalls();
-    }
+        return view.GetRetiredCount() != 0 && Clock::now() < deadline;
+    });
     result.bAllFreed = view.GetRetiredCount() == 0;
 }
 
