@@ -63,7 +63,7 @@ void DrawBatch::add(const Surface& surface, const Operation& op) {
 
 void DrawBatch::run(const Surface& surface, const std::function<void(int, int)>& afterBand,
                     std::int64_t extraPixels) {
-    const auto runOn = [this](const Surface& band, std::int64_t y0, const Operation& op) {
+    const auto runOn = [](const Surface& band, std::int64_t y0, const Operation& op) {
         if (op.spans == nullptr) {
             fillRect(band, op.left, op.top - y0, op.width, op.height, op.paint.brush);
         } else {
