@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/BenchRow.h"
+#include "bench/DcFrame.h"
 #include "bench/FieldRun.h"
 #include "bench/Machine.h"
 #include "bench/PairLoop.h"
@@ -74,9 +75,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return argc % 2 == 1;
 }
 
-// The view's surface is as wide as the display it reports, which the
-// benchmark makes the client area, and at least this wide.
-constexpr int kMinSurfaceWidth = 1600;
+// The view's surface is as large as the display it reports, which the
+// benchmark makes the client area, and at least this large.
+constexpr SIZE kMinSurface{1600, 1200};
 
 // Discs as StartBalls scatters the balls, in colours at random: the load of
 // rendering for the sleep-only field.
@@ -125,11 +126,11 @@ int main(int argc, char** argv) {
         }
         const SleepFieldResult sleepers = [&] {
             const ClientSize client = QuarterCoverageSize(nBalls, kRadius);
-            CReferenceFrame load(std::max(client.cx, kMinSurfaceWidth), client.cx, client.cy, kRadius);
-            const std::vector<ReferenceDisc> discs = ScatteredDiscs(nBalls, client, kRadius);
+            const SIZE surface{std::max(client.cx, int(kMinSurface.cx)), std::max(client.cy, int(kMinSurface.cy))};
+            CDcFrame load(surface, client.cx, client.cy, kRadius, ScatteredDiscs(nBalls, client, kRadius));
             bool bXor = true;
             return RunSleepField(nBalls, kPeriodMs, options.fWarmup, options.fWindow, [&] {
-                load.Render(discs, bXor);
+                load.Render(bXor);
                 bXor = !bXor;
             });
         }();
