@@ -34,23 +34,14 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     std::vector<CCentreCell*> cells;
     {
         std::lock_guard lock(m_mutex);
-        for (std::size_t i = 0; i < newcomers.size(); ++i) {
-            if (m_freeCells.empty()) {
-                cells.push_back(&m_cells.emplace_back());
-            } else {
-                cells.push_back(m_freeCells.back());
-                m_freeCells.pop_back();
-            }
-        }
+        for (std::size_t i = 0; i < newcomers.size(); ++i) cells.push_back(NewCell());
     }
     // Outside the board's lock: attaching takes the ball's lock.
     for (std::size_t i = 0; i < newcomers.size(); ++i) newcomers[i]->AttachCentreCell(cells[i]);
-    std::vector<const CCentreCell*> centres;
-    centres.reserve(balls.size());
-    for (const CBallThread* pBall : balls) centres.push_back(pBall->GetCentreCell());
+    std::vector<CBallRoster::CellRun> runs = RunsOf(balls);
 
     const std::uint64_t version = m_nNextVersion++;
-    std::shared_ptr<const CBallRoster> roster(new CBallRoster(std::move(balls), std::move(centres), version),
+    std::shared_ptr<const CBallRoster> roster(new CBallRoster(std::move(balls), std::move(runs), version),
                                               [this](const CBallRoster* p) { Release(p); });
     {
         std::lock_guard lock(m_mutex);
@@ -64,14 +55,47 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     return version;
 }
 
+CCentreCell* CRosterBoard::NewCell() {
+    if (!m_freeCells.empty()) return m_freeCells.extract(m_freeCells.begin()).value();
+    if (m_nCellsMade == m_chunks.size() * kCellsPerChunk) {
+        m_chunks.push_back(std::make_unique<CCentreCell[]>(kCellsPerChunk));
+    }
+    return &m_chunks.back()[m_nCellsMade++ % kCellsPerChunk];
+}
+
+std::ptrdiff_t CRosterBoard::SlotOf(const CCentreCell* pCell) const {
+    for (std::size_t k = 0; k < m_chunks.size(); ++k) {
+        const CCentreCell* pBegin = m_chunks[k].get();
+        if (!std::less<>{}(pCell, pBegin) && std::less<>{}(pCell, pBegin + kCellsPerChunk)) {
+            return std::ptrdiff_t(k * kCellsPerChunk) + (pCell - pBegin);
+        }
+    }
+    return -1;
+}
+
+std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallThread*>& balls) const {
+    std::vector<CBallRoster::CellRun> runs;
+    std::lock_guard lock(m_mutex);
+    std::ptrdiff_t nPrevious = -1;
+    for (std::size_t j = 0; j < balls.size(); ++j) {
+        const CCentreCell* pCell = balls[j]->GetCentreCell();
+        const std::ptrdiff_t nSlot = SlotOf(pCell);
+        const bool bNextInChunk =
+            nPrevious >= 0 && nSlot == nPrevious + 1 && std::size_t(nSlot) % kCellsPerChunk != 0;
+        if (!bNextInChunk) runs.push_back({j, pCell});
+        nPrevious = nSlot;
+    }
+    return runs;
+}
+
 void CRosterBoard::ReleaseCell(CCentreCell* pCell) {
     std::lock_guard lock(m_mutex);
-    m_freeCells.push_back(pCell);
+    m_freeCells.insert(pCell);
     // With every cell back, the memory goes too.
-    if (m_freeCells.size() == m_cells.size()) {
+    if (m_freeCells.size() == m_nCellsMade) {
         m_freeCells.clear();
-        m_cells.clear();
-        m_cells.shrink_to_fit();
+        m_chunks.clear();
+        m_nCellsMade = 0;
     }
 }
 

@@ -7,9 +7,9 @@
 // after every change and never follows a link out of a removed element.
 //
 // The board also keeps the balls' centre cells (see ball/CentreCell.h): a
-// ball gets one when it is first published, and a roster lists the cells of
-// its balls in list order, so that a pass reads other balls' centres from
-// dense memory. A ball gives its cell back when it is freed, that is once
+// ball gets one when it is first published, and a roster knows the cells of
+// its balls in list order, as runs of cells that lie side by side, so that a
+// pass reads other balls' centres from dense memory, 8 bytes a ball. A ball gives its cell back when it is freed, that is once
 // no roster that lists it is held any more; only then is the cell reused.
 //
 // Thread-safety: Acquire, CurrentVersion and ReleaseCell may be called from
@@ -21,7 +21,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -33,20 +34,52 @@ class CBallThread;
 
 class CBallRoster {
 public:
-    CBallRoster(std::vector<CBallThread*> balls, std::vector<const CCentreCell*> centres, std::uint64_t nVersion)
-        : m_balls(std::move(balls)), m_centres(std::move(centres)), m_nVersion(nVersion) {}
+    // The first ball of a run of list neighbours whose centre cells are
+    // neighbours in memory too, and the first of those cells.
+    struct CellRun {
+        std::size_t nFirst;
+        const CCentreCell* pFirstCell;
+    };
+
+    // runs start at ball 0 (when there is one) and cover every ball.
+    CBallRoster(std::vector<CBallThread*> balls, std::vector<CellRun> runs, std::uint64_t nVersion)
+        : m_balls(std::move(balls)), m_runs(std::move(runs)), m_nVersion(nVersion) {}
 
     // The index of pBall counted from the head, or -1 when it is not listed.
     std::ptrdiff_t Find(const CBallThread* pBall) const;
 
     const std::vector<CBallThread*>& Balls() const { return m_balls; }
-    // The centre cell of each ball, in the same order.
-    const std::vector<const CCentreCell*>& Centres() const { return m_centres; }
     std::uint64_t Version() const { return m_nVersion; }
 
+    // The centre cell of ball j, j < Balls().size().
+    const CCentreCell& CellOf(std::size_t j) const {
+        const auto run = RunOf(j);
+        return run->pFirstCell[j - run->nFirst];
+    }
+
+    // Calls visit(j, cell) for each ball j from nFirst to the tail, in list
+    // order, with its centre cell: a walk over dense memory, run by run.
+    template <class Visit>
+    void ForEachCellFrom(std::size_t nFirst, Visit visit) const {
+        if (nFirst >= m_balls.size()) return;
+        std::size_t j = nFirst;
+        for (auto run = RunOf(nFirst); j < m_balls.size(); ++run) {
+            const std::size_t nEnd = run + 1 != m_runs.end() ? (run + 1)->nFirst : m_balls.size();
+            for (const CCentreCell* pCell = run->pFirstCell + (j - run->nFirst); j < nEnd; ++j, ++pCell) {
+                visit(j, *pCell);
+            }
+        }
+    }
+
 private:
+    // The run that holds ball j: the last that starts at or before it.
+    std::vector<CellRun>::const_iterator RunOf(std::size_t j) const {
+        return std::prev(std::upper_bound(m_runs.begin(), m_runs.end(), j,
+                                          [](std::size_t k, const CellRun& r) { return k < r.nFirst; }));
+    }
+
     const std::vector<CBallThread*> m_balls;
-    const std::vector<const CCentreCell*> m_centres;
+    const std::vector<CellRun> m_runs;
     const std::uint64_t m_nVersion;
 };
 
@@ -78,12 +111,20 @@ public:
 
 private:
     void Release(const CBallRoster* pRoster);
+    CCentreCell* NewCell();                       // REQUIRES: m_mutex held
+    std::ptrdiff_t SlotOf(const CCentreCell* pCell) const;  // REQUIRES: m_mutex held
+    std::vector<CBallRoster::CellRun> RunsOf(const std::vector<CBallThread*>& balls) const;
 
     mutable std::mutex m_mutex;                 // guards the members up to the next comment
     std::shared_ptr<const CBallRoster> m_pCurrent;
     std::set<std::uint64_t> m_aliveVersions;  // the versions of the rosters not yet freed
-    std::deque<CCentreCell> m_cells;          // every cell made, at addresses that never move
-    std::vector<CCentreCell*> m_freeCells;    // the cells that no ball has
+    static constexpr std::size_t kCellsPerChunk = 4096;
+    // Every cell made, in chunks that never move; a chunk's cells are handed
+    // out in order, so balls started one after the other get neighbouring
+    // cells.
+    std::vector<std::unique_ptr<CCentreCell[]>> m_chunks;
+    std::size_t m_nCellsMade = 0;
+    std::set<CCentreCell*, std::less<>> m_freeCells;  // the cells that no ball has, lowest first
     std::uint64_t m_nNextVersion = 0;           // GUI thread only
     std::atomic<std::uint64_t> m_nCurrentVersion{0};  // written under m_mutex with m_pCurrent
 };

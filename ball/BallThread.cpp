@@ -114,19 +114,18 @@ bool CBallThread::Tick(CRosterHold& roster) {
 void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
     const int nRadius = m_pView->m_nRadius;
     const auto& balls = roster.Balls();
-    const auto& centres = roster.Centres();
-    const CCentreCell& self = *centres[std::size_t(nIndex)];
+    const CCentreCell& self = roster.CellOf(std::size_t(nIndex));
     float fSelfX = 0.0f;
     float fSelfY = 0.0f;
     self.Load(fSelfX, fSelfY);
-    for (std::size_t j = std::size_t(nIndex) + 1; j < balls.size(); ++j) {
+    roster.ForEachCellFrom(std::size_t(nIndex) + 1, [&](std::size_t j, const CCentreCell& other) {
         float fOtherX = 0.0f;
         float fOtherY = 0.0f;
-        centres[j]->Load(fOtherX, fOtherY);
-        if (CannotTouch(fSelfX, fSelfY, fOtherX, fOtherY, nRadius)) continue;
+        other.Load(fOtherX, fOtherY);
+        if (CannotTouch(fSelfX, fSelfY, fOtherX, fOtherY, nRadius)) return;
         Collide(balls[j]);
         self.Load(fSelfX, fSelfY);  // a glancing push may have moved this ball
-    }
+    });
 }
 
 void CBallThread::Collide(CBallThread* pOther) {

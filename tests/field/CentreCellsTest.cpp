@@ -19,16 +19,54 @@ TEST_F(FieldTest, EveryListedBallShowsItsCentreInACellOfItsOwn) {
     for (const auto& c : centres) StartFrozenBall(200, 200)->SetKinematics({c[0], c[1], 1, -1});
     const auto roster = View().m_Roster.Acquire();
     ASSERT_EQ(roster->Balls(), Balls());
-    ASSERT_EQ(roster->Centres().size(), roster->Balls().size());
-    for (std::size_t i = 0; i < roster->Balls().size(); ++i) {
-        ASSERT_EQ(roster->Centres()[i], roster->Balls()[i]->GetCentreCell());
+    std::size_t nVisited = 0;
+    roster->ForEachCellFrom(0, [&](std::size_t i, const CCentreCell& cell) {
+        ASSERT_EQ(i, nVisited++);
+        ASSERT_EQ(&cell, roster->Balls()[i]->GetCentreCell());
+        ASSERT_EQ(&roster->CellOf(i), &cell);
         float fX = 0.0f;
         float fY = 0.0f;
-        roster->Centres()[i]->Load(fX, fY);
+        cell.Load(fX, fY);
         EXPECT_EQ(fX, centres[i][0]);
         EXPECT_EQ(fY, centres[i][1]);
-    }
+    });
+    EXPECT_EQ(nVisited, roster->Balls().size());
     EXPECT_EQ(CellsOf(Balls()).size(), Balls().size());
+}
+
+// The walk over the cells, from any ball on, finds each ball's own cell:
+// across the gap that a deleted ball leaves, a reused cell out of order,
+// and the end of one chunk of cells and the start of the next.
+TEST_F(FieldTest, TheWalkFromAnyBallFindsEachBallsOwnCell) {
+    const auto expectOwnCells = [](const CBallRoster& roster) {
+        for (const std::size_t nFirst : {std::size_t(0), std::size_t(1), roster.Balls().size() / 2,
+                                         roster.Balls().size() - 1}) {
+            std::size_t j = nFirst;
+            roster.ForEachCellFrom(nFirst, [&](std::size_t i, const CCentreCell& cell) {
+                ASSERT_EQ(i, j++);
+                ASSERT_EQ(&cell, roster.Balls()[i]->GetCentreCell()) << "ball " << i << " from " << nFirst;
+            });
+            EXPECT_EQ(j, roster.Balls().size());
+        }
+    };
+    for (int i = 0; i < 5; ++i) StartFrozenBall(50 + 60 * i, 100);
+    Balls()[2]->m_bSelected = TRUE;
+    View().OnFileDelete();
+    ASSERT_TRUE(WaitUntilAllRetiredFreed());
+    for (int i = 0; i < 2; ++i) StartFrozenBall(50 + 60 * i, 300);  // the first takes the freed cell
+    expectOwnCells(*View().m_Roster.Acquire());
+
+    // Balls that only need cells, no threads: more than one chunk holds.
+    std::vector<std::unique_ptr<CBallThread>> many;
+    std::vector<CBallThread*> listed = Balls();
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back(std::make_unique<CBallThread>());
+        many.back()->m_pView = &View();
+        listed.push_back(many.back().get());
+    }
+    View().m_Roster.Publish(listed);
+    expectOwnCells(*View().m_Roster.Acquire());
+    View().m_Roster.Publish(Balls());  // the thread-less balls leave before they go
 }
 
 // A removed ball keeps its cell while a roster that lists it is held: no
