@@ -41,7 +41,17 @@ wait_caption() {
   for _ in $(seq 200); do [ "$(caption)" = "$1" ] && return 0; sleep 0.025; done
   fail "caption is '$(caption)', expected '$1'"
 }
-threads() { ls "/proc/$pid/task" | wc -l; }
+# A large frame is drawn with short-lived helper threads; the least of a
+# dozen counts spread over a few periods leaves them out.
+threads() {
+  local least="" n
+  for _ in $(seq 12); do
+    n=$(ls "/proc/$pid/task" | wc -l)
+    if [ -z "$least" ] || [ "$n" -lt "$least" ]; then least=$n; fi
+    sleep 0.005
+  done
+  echo "$least"
+}
 wait_threads() {
   for _ in $(seq 200); do [ "$(threads)" -le "$1" ] && return 0; sleep 0.025; done
   fail "$(threads) threads, expected at most $1"
