@@ -1,6 +1,7 @@
 #include "platform/ui/FrameWnd.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -66,6 +67,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     }
     auto* pParent = static_cast<CNativeWindow*>(cs.hwndParent);
     auto* pWindow = new QMainWindow(pParent != nullptr ? pParent->GetWidget() : nullptr, Qt::Window);
+    // The system's default size for a window, which a maximised frame
+    // returns to when it is restored.
+    if (const QScreen* pScreen = pWindow->screen()) pWindow->resize(pScreen->availableSize() * 3 / 4);
     if ((DWORD(cs.style) & WS_MAXIMIZE) != 0) pWindow->setWindowState(Qt::WindowMaximized);
     m_pCommands = std::make_unique<CFrameCommands>(this, pWindow);
     if (const RESOURCE_MODULE* pModule = AfxGetResourceHandle()) {

@@ -47,7 +47,12 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
         PANE pane{lpIDArray[i], L"", TRUE};
         auto* pLabel = new QLabel(pBar);
         pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // No text may change the window's minimum size: a frame that is
+        // smaller would grow, and one that the window manager is about to
+        // maximise would be resized instead.
+        pLabel->setMinimumHeight(pLabel->fontMetrics().height() + 2 * pLabel->frameWidth());
         if (pane.nID == ID_SEPARATOR) {
+            pLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             pBar->addWidget(pLabel, 1);
         } else {
             if (!AfxLoadString(pane.nID, pane.text)) bAllFound = FALSE;

@@ -103,6 +103,22 @@ TEST_F(StatusBarTest, TheLockPanesShowTheirTextsExactlyWhileTheLocksAreOn) {
     }
 }
 
+// A window that grew with the text of a pane would widen a small frame, and
+// one that the window manager is about to maximise would be resized instead.
+TEST_F(StatusBarTest, NoTextOfAPaneChangesTheWindowsMinimumSize) {
+    FakeLockKeys fake;
+    AfxSetLockKeySource(&fake);
+    fake.m_states = {{LockKey::CapsLock, false}, {LockKey::NumLock, false}, {LockKey::ScrollLock, false}};
+    RunUntilIdle();
+    const QSize minimum = Window()->minimumSizeHint();
+    for (const UINT nID : {UINT(ID_EDIT_CUT), UINT(ID_APP_EXIT), UINT(ID_VIEW_XOR), UINT(AFX_IDS_IDLEMESSAGE)}) {
+        Frame()->SetMessageTracking(nID);
+        fake.m_states = {{LockKey::CapsLock, true}, {LockKey::NumLock, true}, {LockKey::ScrollLock, true}};
+        RunUntilIdle();
+        EXPECT_EQ(Window()->minimumSizeHint(), minimum) << nID;
+    }
+}
+
 TEST_F(StatusBarTest, ViewItemsHideAndShowTheirBarsAndAreTickedWhileTheBarIsShown) {
     struct BarCase {
         UINT nID;
