@@ -32,16 +32,9 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
 
     row.fFrameXorMs = Median(field.frameMsXor);
     row.fFrameCopyMs = Median(field.frameMsCopy);
-    row.fDrawXorMs = field.fDrawXorMs;
-    row.fDrawCopyMs = field.fDrawCopyMs;
-    row.fReferenceXorMs = field.fReferenceXorMs;
-    row.fReferenceCopyMs = field.fReferenceCopyMs;
-    row.fReferenceWhiteMs = field.fReferenceWhiteMs;
-    row.fReferenceDiscsXorMs = field.fReferenceDiscsXorMs;
-    row.fReferenceDiscsCopyMs = field.fReferenceDiscsCopyMs;
-    row.fReferenceWindowCopyMs = field.fReferenceWindowCopyMs;
-    row.fRenderRatioXor = Ratio(field.fDrawXorMs, field.fReferenceXorMs);
-    row.fRenderRatioCopy = Ratio(field.fDrawCopyMs, field.fReferenceCopyMs);
+    row.render = field.render;
+    row.fRenderRatioXor = Ratio(field.render.fDrawXorMs, field.render.fReferenceXorMs);
+    row.fRenderRatioCopy = Ratio(field.render.fDrawCopyMs, field.render.fReferenceCopyMs);
 
     row.fLockWaitP99Ms = Quantile(field.lockWaitMs, 0.99);
     row.fLockWaitMaxMs = Quantile(field.lockWaitMs, 1.0);

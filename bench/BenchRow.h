@@ -34,14 +34,7 @@ struct BenchRow {
     // times of the measured window (medians, milliseconds).
     double fFrameXorMs = 0.0;
     double fFrameCopyMs = 0.0;
-    double fDrawXorMs = 0.0;
-    double fDrawCopyMs = 0.0;
-    double fReferenceXorMs = 0.0;
-    double fReferenceCopyMs = 0.0;
-    double fReferenceWhiteMs = 0.0;
-    double fReferenceDiscsXorMs = 0.0;
-    double fReferenceDiscsCopyMs = 0.0;
-    double fReferenceWindowCopyMs = 0.0;
+    RenderMedians render;
     double fRenderRatioXor = 0.0;
     double fRenderRatioCopy = 0.0;
 

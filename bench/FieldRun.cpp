@@ -135,14 +135,14 @@ void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std:
         return true;
     });
     view.m_bXor = TRUE;
-    result.fReferenceXorMs = Median(plain[0]);
-    result.fReferenceCopyMs = Median(plain[1]);
-    result.fDrawXorMs = Median(draw[0]);
-    result.fDrawCopyMs = Median(draw[1]);
-    result.fReferenceWhiteMs = Median(white);
-    result.fReferenceDiscsXorMs = Median(discs[0]);
-    result.fReferenceDiscsCopyMs = Median(discs[1]);
-    result.fReferenceWindowCopyMs = Median(copy);
+    result.render.fReferenceXorMs = Median(plain[0]);
+    result.render.fReferenceCopyMs = Median(plain[1]);
+    result.render.fDrawXorMs = Median(draw[0]);
+    result.render.fDrawCopyMs = Median(draw[1]);
+    result.render.fReferenceWhiteMs = Median(white);
+    result.render.fReferenceDiscsXorMs = Median(discs[0]);
+    result.render.fReferenceDiscsCopyMs = Median(discs[1]);
+    result.render.fReferenceWindowCopyMs = Median(copy);
 }
 
 // Removes every ball, by Reset for a small field (it pauses one period per

@@ -29,6 +29,20 @@ struct ClientSize {
 };
 ClientSize QuarterCoverageSize(int nBalls, int nRadius);
 
+// Medians in milliseconds of DrawField and of the reference frame, the
+// reference's also for its phases (white fill, discs, copy; XOR and copy
+// mode together).
+struct RenderMedians {
+    double fDrawXorMs = 0.0;
+    double fDrawCopyMs = 0.0;
+    double fReferenceXorMs = 0.0;
+    double fReferenceCopyMs = 0.0;
+    double fReferenceWhiteMs = 0.0;
+    double fReferenceDiscsXorMs = 0.0;
+    double fReferenceDiscsCopyMs = 0.0;
+    double fReferenceWindowCopyMs = 0.0;
+};
+
 struct FieldResult {
     ClientSize client{};
     int nRadius = 0;
@@ -47,16 +61,8 @@ struct FieldResult {
     std::vector<double> lockWaitMs;
 
     // Frames of DrawField and of the reference, taken in turn while the
-    // balls go on moving: medians in milliseconds, the reference's also
-    // for its phases (white fill, discs, copy; XOR and copy mode together).
-    double fDrawXorMs = 0.0;
-    double fDrawCopyMs = 0.0;
-    double fReferenceXorMs = 0.0;
-    double fReferenceCopyMs = 0.0;
-    double fReferenceWhiteMs = 0.0;
-    double fReferenceDiscsXorMs = 0.0;
-    double fReferenceDiscsCopyMs = 0.0;
-    double fReferenceWindowCopyMs = 0.0;
+    // balls go on moving.
+    RenderMedians render;
 
     // Before the first ball, while the field runs, and once every ball has
     // been removed and freed.

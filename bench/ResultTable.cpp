@@ -47,8 +47,8 @@ bool WriteCsv(const std::vector<BenchRow>& rows, const Targets& targets, const s
                      r.nBalls, r.client.cx, r.client.cy, r.fReferenceTicksMedian, r.fReferenceTicksWorst,
                      r.fTicksMedian, r.fTicksWorst, r.fFidelityMedian, r.fFidelityWorst, r.fPairsPerSecond, r.fSleepCpuNsPerTick,
                      r.fFieldNsPerPair, r.fLoopNsPerPair, r.fPhysicsRatio, r.fFrameXorMs, r.fFrameCopyMs,
-                     r.fDrawXorMs, r.fDrawCopyMs, r.fReferenceXorMs, r.fReferenceCopyMs, r.fReferenceWhiteMs,
-                     r.fReferenceDiscsXorMs, r.fReferenceDiscsCopyMs, r.fReferenceWindowCopyMs, r.fRenderRatioXor,
+                     r.render.fDrawXorMs, r.render.fDrawCopyMs, r.render.fReferenceXorMs, r.render.fReferenceCopyMs, r.render.fReferenceWhiteMs,
+                     r.render.fReferenceDiscsXorMs, r.render.fReferenceDiscsCopyMs, r.render.fReferenceWindowCopyMs, r.fRenderRatioXor,
                      r.fRenderRatioCopy, r.fLockWaitP99Ms, r.fLockWaitMaxMs, r.fGuiP99, r.fGuiMax,
                      r.fResidentKiBPerBall, r.fThreadsPerBall, r.fResidentLeftKiB, r.nThreadsLeft,
                      r.sTeardown.c_str(), r.bAllFreed ? 1 : 0, Verdict(r, targets).c_str());
