@@ -9,6 +9,7 @@ caromix_packages=(
   libx11-dev
   xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
   fonts-dejavu-core
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 caromix_missing_packages() {
