@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a Debian package of Caromix as a distribution would: lintian, the
 # desktop entry and the AppStream metainfo validated in the unpacked tree,
-# the names that they share, and the unpacked program itself.
+# the names that they share, and the unpacked program itself: its version,
+# its options in the man page, and the documents that its About box opens.
 #   tools/check_package.sh build/caromix_<version>-1_<arch>.deb
 set -euo pipefail
 deb=$1
@@ -44,5 +45,14 @@ answer=$("$program" --version 2>/dev/null)
 manual=$(zcat "$scratch/usr/share/man/man1/caromix.1.gz" | sed 's/\\-/-/g')
 for option in $("$program" --help 2>/dev/null | grep -oE '^ +-[a-z], --[a-z-]+' | tr -d ,); do
   grep -qe "$option" <<<"$manual" || { echo "the man page does not name $option" >&2; exit 1; }
+done
+# The unpacked program's About box opens the documents of the unpacked tree,
+# not those of the source tree that it was built from.
+unset QT_QPA_PLATFORM
+mapfile -t opened < <("$(dirname "$0")/about_links.sh" "$program")
+[ "${#opened[@]}" -eq 3 ] || { echo "the About box's links opened ${#opened[@]} addresses: ${opened[*]}" >&2; exit 1; }
+for url in "${opened[@]}"; do
+  file=${url#file://}
+  [[ "$file" == "$scratch/usr/share/doc/caromix/"* && -f "$file" ]] || { echo "an About box link opened $url" >&2; exit 1; }
 done
 echo "Package checked: $(basename "$deb")"
