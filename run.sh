@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Caromix and starts it. Without a display it runs the program under
-# Xvfb for a few seconds and saves a screenshot instead.
+# Xvfb with a window manager, clicks a dozen balls into the field, selects
+# two, and saves a screenshot instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
@@ -12,9 +13,5 @@ cmake --build build -j "$(nproc)" --target caromix
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/app/caromix "$@"
 fi
-echo "No display found: running Caromix under Xvfb for 5 seconds; screenshot in build/caromix.png"
-xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
-  build/app/caromix "$@" & pid=$!
-  sleep 5
-  import -window root build/caromix.png
-  kill $pid; wait $pid || true' bash "$@"
+echo "No display found: running Caromix under Xvfb with a dozen balls; screenshot in build/caromix.png"
+tools/screenshot.sh build/app/caromix build/caromix.png "$@"

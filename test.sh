@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Caromix and runs every test, in four builds:
-#   build/       the plain build: every test
+#   build/       the plain build: every test, then its Debian package, made
+#                and checked by tools/check_package.sh
 #   build-tsan/  ThreadSanitizer, delay points on: every test that starts
 #                ball threads without painting Qt widgets (label "threads",
 #                with the stress runs). The tests that paint the window (the
@@ -50,6 +51,12 @@ plain() {
   ctest --test-dir build --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
+package() {
+  rm -f build/caromix_*.deb
+  (cd build && cpack -G DEB)
+  tools/check_package.sh build/caromix_*.deb
+}
+
 tsan() {
   configure build-tsan -DCAROMIX_SANITIZE=thread -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
   cmake --build build-tsan -j "$jobs"
@@ -82,6 +89,7 @@ fuzz() {
 }
 
 timed "the plain build and tests" plain
+timed "the Debian package and its checks" package
 timed "the ThreadSanitizer build and tests" tsan
 timed "the AddressSanitizer build and tests" asan
 timed "the fuzz build and corpus replay" fuzz

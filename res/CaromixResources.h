@@ -13,3 +13,4 @@ extern constinit const std::span<const RES_TOOLBAR> g_resToolBars;
 extern constinit const std::span<const RES_BITMAP> g_resBitmaps;
 extern constinit const std::span<const RES_ICON> g_resIcons;
 extern constinit const std::span<const RES_DIALOG> g_resDialogs;
+extern constinit const RES_DOCUMENTS g_resDocuments;

@@ -4,7 +4,6 @@
 #include "platform/ui/WinUser.h"
 #include "res/CaromixResources.h"
 #include "res/Resource.h"
-#include "res/SourceTree.h"
 
 namespace {
 
@@ -18,8 +17,9 @@ constexpr RES_DLGITEM kAboutItems[] = {
     {WC_BUTTON, L"OK", IDOK, 92, 159, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
     {WC_STATIC, L"Free software under the MIT License.", IDC_STATIC, 21, 94, 131, 17, kChild | SS_CENTER},
     {WC_STATIC, L"Read me:", IDC_STATIC, 60, 118, 62, 10, kChild | SS_LEFT},
-    // Its caption is its target.
-    {WC_MFCLINK, CAROMIX_SOURCE_DIR L"/README.md", IDC_LINK_SITE, 14, 126, 132, 11, kChild | WS_TABSTOP},
+    // Its caption is its target. Relative targets are found in the folder
+    // of the program's documents.
+    {WC_MFCLINK, L"README.md", IDC_LINK_SITE, 14, 126, 132, 11, kChild | WS_TABSTOP},
     {WC_STATIC, L"Licence:", IDC_STATIC, 60, 145, 28, 10, kChild | SS_LEFT},
     {WC_MFCLINK, L"MIT", IDC_LINK_LICENCE, 88, 142, 22, 14, kChild | WS_TABSTOP},
     {WC_MFCLINK, L"How the threads share the field: docs/ARCHITECTURE.md", IDC_LINK_PUBLICATION, 7, 64, 193, 14,
@@ -28,9 +28,9 @@ constexpr RES_DLGITEM kAboutItems[] = {
 };
 
 constexpr RES_LINKINIT kAboutLinks[] = {
-    {IDC_LINK_PUBLICATION, CAROMIX_SOURCE_DIR L"/docs/ARCHITECTURE.md", L"", L""},
+    {IDC_LINK_PUBLICATION, L"docs/ARCHITECTURE.md", L"", L""},
     {IDC_LINK_SITE, L"", L"", L""},
-    {IDC_LINK_LICENCE, CAROMIX_SOURCE_DIR L"/LICENSE", L"", L""},
+    {IDC_LINK_LICENCE, L"LICENSE", L"", L""},
 };
 
 constexpr RES_DLGITEM kHelpItems[] = {

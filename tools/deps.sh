@@ -9,6 +9,7 @@ caromix_packages=(
   libx11-dev
   xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
   fonts-dejavu-core
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 caromix_missing_packages() {
@@ -16,7 +17,7 @@ caromix_missing_packages() {
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
-  printf '%s\n' "${missing[@]}"
+  [ "${#missing[@]}" -eq 0 ] || printf '%s\n' "${missing[@]}"
 }
 
 # ensure_packages PKG...: installs what is missing (as root), or prints the

@@ -89,6 +89,16 @@ struct RES_ICON {
     std::span<const RES_ICONIMAGE> images;
 };
 
+// Where a program's own documents (read-me, licence, notes) are, so that a
+// link control whose target is a relative path finds them: installed, in a
+// folder relative to the executable's, so that an installed tree can be
+// moved; run from its build tree, in its source tree.
+struct RES_DOCUMENTS {
+    const wchar_t* pszInstalled;   // relative to the executable's folder
+    const wchar_t* pszBuildTree;   // absolute
+    const wchar_t* pszSourceTree;  // absolute
+};
+
 struct RESOURCE_MODULE {
     std::span<const RES_MENU> menus;
     std::span<const RES_ACCELTABLE> accelTables;
@@ -97,6 +107,8 @@ struct RESOURCE_MODULE {
     std::span<const RES_BITMAP> bitmaps;
     std::span<const RES_ICON> icons;
     std::span<const RES_DIALOG> dialogs = {};
+    // Null when the program has no documents of its own.
+    const RES_DOCUMENTS* pDocuments = nullptr;
 
     // Each returns the table with the id, or null when there is none.
     const RES_MENU* FindMenu(UINT nID) const;

@@ -1,5 +1,6 @@
 // The About box: run modally by the About command, its texts and icon, and
-// its links to the licence and documentation of the source tree.
+// its links to the read-me, licence and notes: of the source tree, as the
+// tests run in the build tree.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -56,18 +57,22 @@ TEST_F(AboutTest, ItsLinksOpenTheLicenceAndDocumentationOfTheSourceTree) {
         for (UINT nID : {IDC_LINK_SITE, IDC_LINK_LICENCE, IDC_LINK_PUBLICATION}) {
             QTest::mouseClick(CNativeWindow::WidgetOf(pAbout->GetDlgItem(int(nID))), Qt::LeftButton);
         }
-        // The site link's caption is its own target.
-        ASSERT_FALSE(browser.m_opened.empty());
-        EXPECT_EQ(pAbout->GetDlgItem(IDC_LINK_SITE)->GetWindowText(), browser.m_opened.front().toLocalFile().toStdWString());
+        // The site link's caption is its own target, a name without the
+        // folder that it is found in.
+        EXPECT_EQ(pAbout->GetDlgItem(IDC_LINK_SITE)->GetWindowText(), L"README.md");
     }));
     ASSERT_EQ(browser.m_opened.size(), 3u);
+    const QString sourceTree = QFileInfo(QStringLiteral(CAROMIX_TEST_SOURCE_DIR)).canonicalFilePath() + u'/';
     std::set<QString> files;
     for (const QUrl& url : browser.m_opened) {
         EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
         EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << url.toString().toStdString();
-        files.insert(QFileInfo(url.toLocalFile()).canonicalFilePath());
+        const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+        EXPECT_TRUE(file.startsWith(sourceTree)) << file.toStdString();
+        files.insert(file);
     }
     EXPECT_EQ(files.size(), 3u) << "three different files";
+    EXPECT_EQ(QFileInfo(browser.m_opened[0].toLocalFile()).fileName(), QStringLiteral("README.md"));
     QFile licence(browser.m_opened[1].toLocalFile());
     ASSERT_TRUE(licence.open(QIODevice::ReadOnly));
     EXPECT_EQ(licence.readLine().trimmed(), QByteArray("MIT License"));

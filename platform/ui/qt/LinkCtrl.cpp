@@ -1,9 +1,13 @@
 #include "platform/ui/qt/LinkCtrl.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
+
+#include "platform/ui/DocumentFolder.h"
+#include "platform/ui/qt/QtText.h"
 
 CLinkCtrl::CLinkCtrl(const QString& caption, QWidget* pParent) : QLabel(caption, pParent) {
     setTextFormat(Qt::PlainText);
@@ -33,4 +37,13 @@ void CLinkCtrl::keyPressEvent(QKeyEvent* pEvent) {
     QLabel::keyPressEvent(pEvent);
 }
 
-void CLinkCtrl::Open() const { QDesktopServices::openUrl(QUrl::fromUserInput(GetTarget())); }
+QUrl CLinkCtrl::GetTargetUrl() const {
+    const QString target = GetTarget();
+    if (QUrl(target).scheme().isEmpty() && QDir::isRelativePath(target)) {
+        const std::wstring folder = AfxGetDocumentFolder();
+        if (!folder.empty()) return QUrl::fromLocalFile(QDir(ToQString(folder)).filePath(target));
+    }
+    return QUrl::fromUserInput(target);
+}
+
+void CLinkCtrl::Open() const { QDesktopServices::openUrl(GetTargetUrl()); }

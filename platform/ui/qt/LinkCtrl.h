@@ -2,11 +2,13 @@
 // caption as a link and opens its target with the desktop's program for it
 // (a web page or a file in the user's browser) when it is clicked or, with
 // the focus, when Space is pressed. A target that is a local path opens as
-// that file. Inside platform/ui only.
+// that file; a relative path is taken from the folder of the program's own
+// documents (AfxGetDocumentFolder). Inside platform/ui only.
 #pragma once
 
 #include <QLabel>
 #include <QString>
+#include <QUrl>
 
 class CLinkCtrl : public QLabel {
 public:
@@ -21,6 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    QUrl GetTargetUrl() const;
     void Open() const;
 
     QString m_target;

@@ -39,9 +39,11 @@ constexpr RES_DIALOG kDialogs[] = {
     {IDD_TEST_LARGE, 0, 0, 200, 120, kStyle, L"Test Dialog", L"MS Shell Dlg", 16, 400, kItems, kLinks},
 };
 
+constexpr RES_DOCUMENTS kDocuments{L"../share/doc/dialog-test", L"" CAROMIX_BINARY_DIR, kDocumentSourceTree};
+
 }  // namespace
 
-const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, kIcons, kDialogs};
+const RESOURCE_MODULE g_resDialogTest{{}, {}, {}, {}, {}, kIcons, kDialogs, &kDocuments};
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_TEST_LIST, &CTestDialog::OnItemChanged)

@@ -22,11 +22,14 @@ constexpr UINT IDC_TEST_ICON = 1015;          // shows icon IDI_TEST
 constexpr UINT IDI_TEST = 128;                // a red square of 2 by 2 pixels
 
 // The link with a record opens its prefix and its address, and shows its
-// tooltip; the other opens its caption.
+// tooltip; the other opens its caption, a relative path, from the folder of
+// the module's documents: the source tree, as the tests run in the build
+// tree.
 inline constexpr const wchar_t* kLinkPrefix = L"/nowhere/";
 inline constexpr const wchar_t* kLinkAddress = L"target.txt";
 inline constexpr const wchar_t* kLinkTooltip = L"Opens the target";
-inline constexpr const wchar_t* kCaptionLink = L"/nowhere/caption.txt";
+inline constexpr const wchar_t* kCaptionLink = L"notes/caption.txt";
+inline constexpr const wchar_t* kDocumentSourceTree = L"/nowhere/source";
 
 extern const RESOURCE_MODULE g_resDialogTest;
 

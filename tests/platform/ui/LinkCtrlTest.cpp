@@ -1,5 +1,6 @@
 // Link controls open their target with the desktop's program for it: the
-// address of their record, or their caption.
+// address of their record, or their caption; a relative path from the
+// folder of the program's documents.
 #include <gtest/gtest.h>
 
 #include <QUrl>
@@ -22,7 +23,7 @@ TEST_F(DialogTest, ALinkOpensItsTargetWhenClickedOrWithSpace) {
     CUrlRecorder browser;
     const LinkCase cases[] = {
         {IDC_TEST_LINK, std::wstring(kLinkPrefix) + kLinkAddress},
-        {IDC_TEST_CAPTION_LINK, kCaptionLink},
+        {IDC_TEST_CAPTION_LINK, std::wstring(kDocumentSourceTree) + L"/" + kCaptionLink},
     };
     for (const LinkCase& c : cases) {
         QWidget* pLink = WidgetOf(dlg.GetDlgItem(int(c.nID)));
