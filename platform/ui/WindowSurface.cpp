@@ -16,9 +16,13 @@ CDC* CWindowSurface::Open(int cx, int cy) {
     // Past the cap only the rows from the top that fit are kept; the window
     // shows the rest white, as it does any part that the pixels do not cover.
     if (cx > 0) cy = int(std::min<std::int64_t>(cy, kMaxSurfacePixels / cx));
-    // A size that could not be had is tried again at every call: the memory
-    // may be there by then.
-    if (cx != m_cx || cy != m_cy) Resize(cx, cy);
+    // A size whose memory could not be had is tried again only once the
+    // size changes: new pixels then come with a new size, which the window
+    // redraws whole anyway.
+    if (cx != m_szAsked.cx || cy != m_szAsked.cy) {
+        m_szAsked = SIZE{cx, cy};
+        Resize(cx, cy);
+    }
     // An empty client area, or one whose pixels could not be had, still gets
     // a DC, so that DCs made from it know the display; what it draws lands
     // in a pixel that nobody shows.
@@ -42,7 +46,7 @@ void CWindowSurface::Resize(int cx, int cy) {
         try {
             m_pixels.reserve(nNeed);
         } catch (const std::bad_alloc&) {
-            return;  // no pixels: the window shows white until a size fits
+            return;  // no pixels: the window shows white until a new size fits
         }
     }
     m_pixels.assign(nNeed, kWhitePixel);

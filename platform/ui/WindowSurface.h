@@ -19,7 +19,8 @@ public:
     // A DC on the surface, resized to cx by cy first (new pixels are white).
     // Of more than kMaxSurfacePixels only the rows from the top that fit are
     // kept. A zero size, or one whose memory cannot be had (the surface is
-    // then 0 by 0), gives a DC that draws nothing visible.
+    // then 0 by 0 until the size changes), gives a DC that draws nothing
+    // visible.
     CDC* Open(int cx, int cy);
     void Close();
 
@@ -44,6 +45,7 @@ private:
     std::uint32_t m_scratch = 0;
     int m_cx = 0;
     int m_cy = 0;
+    SIZE m_szAsked{0, 0};  // the size of the latest Open, capped
     SIZE m_display = CDC::kDefaultDisplay;
     CDC m_dc;
 };

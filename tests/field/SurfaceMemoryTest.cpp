@@ -61,8 +61,8 @@ int DrawWithoutTheMemory() {
     while (!pBall->IsStarted()) Sleep(1);
     pBall->ApplyStart(60, 40, BallStart{0.0f, 0.0f, kLight});
 
-    // The window's pixels cannot be had either: nothing is drawn, nothing
-    // breaks, and each frame tries again.
+    // The window's pixels cannot be had either: nothing is drawn and
+    // nothing breaks, frame after frame.
     for (int i = 0; i < 3; ++i) {
         pView->DrawField();
         CHILD_CHECK(pView->GetSurface().GetWidth() == 0);
