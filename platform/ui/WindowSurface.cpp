@@ -34,6 +34,14 @@ CDC* CWindowSurface::Open(int cx, int cy) {
     return &m_dc;
 }
 
+void CWindowSurface::Close() { m_dc.DeleteDC(); }
+
+COLORREF CWindowSurface::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;
+    const std::uint32_t p = m_pixels[std::size_t(y) * std::size_t(m_cx) + std::size_t(x)];
+    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+}
+
 void CWindowSurface::Resize(int cx, int cy) {
     const std::size_t nNeed = std::size_t(cx) * std::size_t(cy);
     // The block is made anew when it is too small or more than twice the
@@ -52,12 +60,4 @@ void CWindowSurface::Resize(int cx, int cy) {
     m_pixels.assign(nNeed, kWhitePixel);
     m_cx = cx;
     m_cy = cy;
-}
-
-void CWindowSurface::Close() { m_dc.DeleteDC(); }
-
-COLORREF CWindowSurface::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;
-    const std::uint32_t p = m_pixels[std::size_t(y) * std::size_t(m_cx) + std::size_t(x)];
-    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
 }
