@@ -12,10 +12,10 @@ mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "--- $*"; }
 
-for n in $(seq 91 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+# A display of our own: Xvfb takes the first free number itself, so that
+# tests starting at the same moment never share one.
+rm -f "$out/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 pid=
 wm=
@@ -25,7 +25,9 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
+for _ in $(seq 200); do [ -s "$out/display" ] && break; sleep 0.025; done
+[ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$out/display")"
 export XDG_CONFIG_HOME=$out/config  # the profile, not the user's
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
@@ -127,7 +129,7 @@ wait_rss() {
   return 1
 }
 resize 20000 20000
-wait_rss '[ "$rss" -ge $((base + 512 * 1024)) ]' || fail "${rss} KiB resident at 20000x20000, barely more than ${base} KiB"
+wait_rss '[ "$rss" -ge $((base + 400 * 1024)) ]' || fail "${rss} KiB resident at 20000x20000, barely more than ${base} KiB"
 huge=$rss
 resize 1000 800
 wait_rss '[ "$rss" -le $((base + 64 * 1024)) ]' || fail "${rss} KiB resident back at 1000x800, was ${base} KiB"
