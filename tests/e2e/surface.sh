@@ -106,6 +106,19 @@ else
   key ctrl+n
   wait_caption "Caromix - 1 Balls"
   resize 1000 800
+  # The memory of the large window is back: Qt's file dialog, still under
+  # the limit, opens and closes.
+  # Open is a toolbar button: the leftmost olive pixel below the menu bar is
+  # its folder (Save's disk, right of it, has the same olive).
+  import -window root "$out/toolbar.png"
+  read -r ox oy < <(convert "$out/toolbar.png" -crop 160x40+"$X"+"$((Y + 20))" +repage txt:- |
+    awk -F'[,: ]+' '/#808000/ { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }')
+  [ -n "${ox:-}" ] || fail "no Open button found below the menu bar"
+  xdotool mousemove $((X + ox + 3)) $((Y + 20 + oy)) click 1
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1) || fail "no Open dialog"
+  xdotool windowfocus --sync "$dialog" key Escape
+  for _ in $(seq 200); do xdotool search --onlyvisible --name '^Open$' >/dev/null || break; sleep 0.025; done
+  alive
   prlimit --pid "$pid" --as=unlimited:
 fi
 
