@@ -98,7 +98,7 @@ if ldd "$bin" | grep -q libasan; then
   key ctrl+n
   wait_caption "Caromix - 1 Balls"
 else
-  step "a window larger than the memory left draws nothing and keeps running"
+  step "a window larger than the memory left: the program keeps running and takes commands"
   # Room for small allocations, not for the 309 MiB of a 9000 x 9000 surface.
   limit=$(($(awk '/^VmSize/ {print $2}' "/proc/$pid/status") * 1024 + 200 * 1024 * 1024))
   prlimit --pid "$pid" --as="$limit:"
@@ -106,10 +106,9 @@ else
   key ctrl+n
   wait_caption "Caromix - 1 Balls"
   resize 1000 800
-  # The memory of the large window is back: Qt's file dialog, still under
-  # the limit, opens and closes.
-  # Open is a toolbar button: the leftmost olive pixel below the menu bar is
-  # its folder (Save's disk, right of it, has the same olive).
+  # Qt's file dialog, still under the limit, opens and closes. Open is a
+  # toolbar button: the leftmost olive pixel below the menu bar is its
+  # folder (Save's disk, right of it, has the same olive).
   import -window root "$out/toolbar.png"
   read -r ox oy < <(convert "$out/toolbar.png" -crop 160x40+"$X"+"$((Y + 20))" +repage txt:- |
     awk -F'[,: ]+' '/#808000/ { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }')
