@@ -4,6 +4,7 @@
 //
 //   caromix_bench [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "bench/ResultPlot.h"
 #include "bench/ResultTable.h"
 #include "bench/SleepField.h"
+#include "platform/raster/Surface.h"
 
 namespace {
 
@@ -119,7 +121,10 @@ int main(int argc, char** argv) {
     const Targets targets;
     std::vector<BenchRow> rows;
     for (int nBalls : options.balls) {
-        const std::string problem = CapacityProblem(nBalls, SurfaceBytes(nBalls, kRadius));
+        std::string problem = CapacityProblem(nBalls, SurfaceBytes(nBalls, kRadius));
+        // The view would fall back to a smaller surface than the field.
+        const ClientSize area = QuarterCoverageSize(nBalls, kRadius);
+        if (std::int64_t(area.cx) * area.cy > kMaxSurfacePixels) problem = "the field is more than a surface holds";
         if (!problem.empty()) {
             std::printf("%5d skipped: %s\n", nBalls, problem.c_str());
             continue;

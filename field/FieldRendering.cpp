@@ -30,7 +30,11 @@ void CCaromixView::CreateSurface() {
     m_dcMem.CreateCompatibleDC(pDC);
     const int nHeight = std::max(m_dcMem.GetDeviceCaps(VERTRES), kMinSurfaceHeight);
     const int nWidth = std::max(m_dcMem.GetDeviceCaps(HORZRES), kMinSurfaceWidth);
-    const BOOL bBitmap = m_bmpMem.CreateCompatibleBitmap(pDC, nWidth, nHeight);
+    // When the display's bitmap is refused (more pixels than a surface holds,
+    // or more memory than there is), the smallest one still shows the field's
+    // top left 1600 by 1200 pixels; beyond them the window stays white.
+    const BOOL bBitmap = m_bmpMem.CreateCompatibleBitmap(pDC, nWidth, nHeight) ||
+                         m_bmpMem.CreateCompatibleBitmap(pDC, kMinSurfaceWidth, kMinSurfaceHeight);
     ReleaseDC(pDC);
     if (!bBitmap) {
         m_dcMem.DeleteDC();

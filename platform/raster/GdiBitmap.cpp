@@ -9,7 +9,7 @@ GdiBitmap::GdiBitmap(int w, int h)
 
 GdiBitmap* GdiBitmap::create(int width, int height) noexcept {
     if (width <= 0 || height <= 0) return nullptr;
-    if (static_cast<long long>(width) * height > kMaxPixels) return nullptr;
+    if (std::int64_t(width) * height > kMaxSurfacePixels) return nullptr;
     try {
         return new GdiBitmap(width, height);
     } catch (const std::bad_alloc&) {

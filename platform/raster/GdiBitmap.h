@@ -8,11 +8,8 @@
 #include "platform/raster/Surface.h"
 
 struct GdiBitmap final : GdiObject {
-    // Larger bitmaps are refused rather than attempted (1 GiB of pixels).
-    static constexpr long long kMaxPixels = 1LL << 28;
-
-    // A black bitmap, or nullptr when the size is not positive, too large,
-    // or the memory cannot be had.
+    // A black bitmap, or nullptr when the size is not positive, more than
+    // kMaxSurfacePixels, or the memory cannot be had.
     static GdiBitmap* create(int width, int height) noexcept;
 
     Surface surface();

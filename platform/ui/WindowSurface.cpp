@@ -1,18 +1,33 @@
 #include "platform/ui/WindowSurface.h"
 
+#include <algorithm>
+#include <new>
+
+#include "platform/raster/Surface.h"
+
+namespace {
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
+}
+
 CDC* CWindowSurface::Open(int cx, int cy) {
-    cx = cx < 0 ? 0 : cx;
-    cy = cy < 0 ? 0 : cy;
-    if (cx != m_cx || cy != m_cy) {
-        m_pixels.assign(std::size_t(cx) * std::size_t(cy), 0xFFFFFFFFu);
-        m_cx = cx;
-        m_cy = cy;
-    }
     m_dc.DeleteDC();
-    // An empty client area still gets a DC, so that DCs made from it know
-    // the display; what it draws lands in a pixel that nobody shows.
-    if (cx > 0 && cy > 0) {
-        m_dc.AttachSurface(m_pixels.data(), cx, cy, cx * 4, m_display);
+    cx = std::max(cx, 0);
+    cy = std::max(cy, 0);
+    // Past the cap only the rows from the top that fit are kept; the window
+    // shows the rest white, as it does any part that the pixels do not cover.
+    if (cx > 0) cy = int(std::min<std::int64_t>(cy, kMaxSurfacePixels / cx));
+    // A size whose memory could not be had is tried again only once the
+    // size changes: new pixels then come with a new size, which the window
+    // redraws whole anyway.
+    if (cx != m_szAsked.cx || cy != m_szAsked.cy) {
+        m_szAsked = SIZE{cx, cy};
+        Resize(cx, cy);
+    }
+    // An empty client area, or one whose pixels could not be had, still gets
+    // a DC, so that DCs made from it know the display; what it draws lands
+    // in a pixel that nobody shows.
+    if (m_cx > 0 && m_cy > 0) {
+        m_dc.AttachSurface(m_pixels.data(), m_cx, m_cy, m_cx * 4, m_display);
     } else {
         m_dc.AttachSurface(&m_scratch, 1, 1, 4, m_display);
     }
@@ -25,4 +40,24 @@ COLORREF CWindowSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;
     const std::uint32_t p = m_pixels[std::size_t(y) * std::size_t(m_cx) + std::size_t(x)];
     return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+}
+
+void CWindowSurface::Resize(int cx, int cy) {
+    const std::size_t nNeed = std::size_t(cx) * std::size_t(cy);
+    // The block is made anew when it is too small or more than twice the
+    // need, so a window that shrinks gives its memory back. The old block
+    // goes first: the pixels are new anyway, and the peak stays one block.
+    if (nNeed > m_pixels.capacity() || nNeed * 2 < m_pixels.capacity()) {
+        std::vector<std::uint32_t>().swap(m_pixels);
+        m_cx = 0;
+        m_cy = 0;
+        try {
+            m_pixels.reserve(nNeed);
+        } catch (const std::bad_alloc&) {
+            return;  // no pixels: the window shows white until a new size fits
+        }
+    }
+    m_pixels.assign(nNeed, kWhitePixel);
+    m_cx = cx;
+    m_cy = cy;
 }

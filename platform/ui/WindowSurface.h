@@ -4,6 +4,7 @@
 // GUI thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,10 @@ public:
     CWindowSurface& operator=(const CWindowSurface&) = delete;
 
     // A DC on the surface, resized to cx by cy first (new pixels are white).
-    // A zero size gives a DC that draws nothing visible.
+    // Of more than kMaxSurfacePixels only the rows from the top that fit are
+    // kept. A zero size, or one whose memory cannot be had (the surface is
+    // then 0 by 0 until the size changes), gives a DC that draws nothing
+    // visible.
     CDC* Open(int cx, int cy);
     void Close();
 
@@ -30,12 +34,18 @@ public:
     // Rows of GetWidth() pixels, 0xFFRRGGBB, top row first.
     const std::uint32_t* GetBits() const { return m_pixels.data(); }
     COLORREF GetPixel(int x, int y) const;
+    // The pixels that memory is held for: at least the surface's, and at
+    // most twice as many (none for an empty surface).
+    std::size_t GetReservedPixels() const { return m_pixels.capacity(); }
 
 private:
+    void Resize(int cx, int cy);
+
     std::vector<std::uint32_t> m_pixels;
     std::uint32_t m_scratch = 0;
     int m_cx = 0;
     int m_cy = 0;
+    SIZE m_szAsked{0, 0};  // the size of the latest Open, capped
     SIZE m_display = CDC::kDefaultDisplay;
     CDC m_dc;
 };
