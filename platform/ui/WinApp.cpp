@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QThread>
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "platform/ui/AfxRes.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SingleDocTemplate.h"
+#include "platform/ui/qt/ProfileFile.h"
 #include "platform/ui/qt/QtText.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -24,14 +26,18 @@ END_MESSAGE_MAP()
 namespace {
 CWinApp* g_pApp = nullptr;
 const QString kRecentFileSection = QStringLiteral("Recent File List");
+// No line of the profile that is longer can hold a path within the system's
+// limit: the file spells each byte of a path with at most 6 characters.
+constexpr qsizetype kMaxProfileLine = 8 * PATH_MAX;
 
 // Exit codes of a program that ends before its window opens.
 constexpr int kExitFailure = 1;     // the shell command could not be carried out
 constexpr int kExitBadArguments = 2;
 
+// The texts quote arguments, which are the system's bytes: written as such.
 void Print(std::FILE* pFile, const std::wstring& text) {
-    const QByteArray bytes = ToQString(text).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), pFile);
+    const std::string bytes = AfxFileNameToBytes(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), pFile);
     std::fflush(pFile);
 }
 
@@ -142,22 +148,27 @@ void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_nMaxMRU = nMaxMRU;
     m_recentFiles.clear();
-    QSettings settings;
+    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kRecentFileSection);
     for (UINT i = 1; i <= m_nMaxMRU; ++i) {
-        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!file.isEmpty()) m_recentFiles.push_back(FromQString(file));
+        const std::wstring file = FileNameFromProfile(settings.value(QStringLiteral("File%1").arg(i)));
+        if (!file.empty()) m_recentFiles.push_back(file);
     }
 }
 
 void CWinApp::SaveStdProfileSettings() const {
     if (m_nMaxMRU == 0) return;
-    QSettings settings;
+    // QSettings reads the file again before it writes it.
+    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kRecentFileSection);
     for (UINT i = 1; i <= m_nMaxMRU; ++i) {
         const QString key = QStringLiteral("File%1").arg(i);
         if (i <= m_recentFiles.size()) {
-            settings.setValue(key, ToQString(m_recentFiles[i - 1]));
+            settings.setValue(key, FileNameToProfile(m_recentFiles[i - 1]));
         } else {
             settings.remove(key);
         }

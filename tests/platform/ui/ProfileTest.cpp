@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/ui/Document.h"
 #include "platform/ui/WinApp.h"
@@ -17,7 +19,18 @@ constexpr const wchar_t* kKey = L"Local AppWizard-Generated Applications";
 
 class ProfileTest : public ::testing::Test {
 protected:
-    ProfileTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
+    // The profile lives where QSettings keeps settings: below $XDG_CONFIG_HOME.
+    ProfileTest() {
+        if (const char* pszOld = std::getenv("XDG_CONFIG_HOME")) m_oldConfig = pszOld;
+        setenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit().constData(), 1);
+    }
+    ~ProfileTest() override {
+        if (m_oldConfig.has_value()) {
+            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
 
     // A started application with its profile loaded.
     static std::unique_ptr<CWinApp> StartApp(UINT nMaxMRU) {
@@ -30,6 +43,7 @@ protected:
     static std::wstring File(int i) { return L"/caromix/profile/file" + std::to_wstring(i) + L".txt"; }
 
     QTemporaryDir m_dir;
+    std::optional<std::string> m_oldConfig;
 };
 
 TEST_F(ProfileTest, TheListKeepsTheMostRecentFilesFirstUpToItsLimit) {
