@@ -15,7 +15,8 @@ struct ParseCase {
     std::vector<std::wstring> args;
     Cmd command;
     std::wstring file;      // m_strFileName afterwards
-    std::wstring culprit;   // what the error must name; empty: no error
+    std::wstring culprit;   // what the error must name
+    bool bError = !culprit.empty() || command == CCommandLineInfo::AppBadArguments;
 };
 
 const ParseCase kParseCases[] = {
@@ -34,6 +35,11 @@ const ParseCase kParseCases[] = {
     {{L"-help"}, CCommandLineInfo::AppBadArguments, L"", L"-help"},
     {{L"--bogus", L"--help"}, CCommandLineInfo::AppBadArguments, L"", L"--bogus"},
     {{L"a.txt", L"b.txt"}, CCommandLineInfo::AppBadArguments, L"a.txt", L"b.txt"},
+    {{L""}, CCommandLineInfo::AppBadArguments, L"", L""},
+    {{L"-reverse"}, CCommandLineInfo::AppBadArguments, L"", L"-reverse"},
+    {{L"--", L"-reverse"}, CCommandLineInfo::FileOpen, L"-reverse", L""},
+    {{L"--display"}, CCommandLineInfo::AppBadArguments, L"", L"--display"},
+    {{L"--display", L":1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L""},
 };
 
 std::string Join(const std::vector<std::wstring>& args) {
@@ -49,7 +55,7 @@ TEST_F(FrameworkTest, ArgumentsBecomeOneShellCommand) {
         m_pApp->ParseCommandLine(cmdInfo);
         EXPECT_EQ(cmdInfo.m_nShellCommand, c.command) << Join(c.args);
         EXPECT_EQ(cmdInfo.m_strFileName, c.file) << Join(c.args);
-        if (c.culprit.empty()) {
+        if (!c.bError) {
             EXPECT_TRUE(cmdInfo.m_strError.empty()) << Join(c.args);
         } else {
             EXPECT_NE(cmdInfo.m_strError.find(L"'" + c.culprit + L"'"), std::wstring::npos) << Join(c.args);
@@ -90,6 +96,30 @@ TEST_F(FrameworkTest, HelpVersionAndErrorsAnswerAndEndWithoutAWindow) {
     }
 }
 
+struct ToolkitCase {
+    std::vector<std::wstring> args;
+    std::vector<std::wstring> toolkitArgs;  // what Qt is given, in its spelling
+};
+
+const ToolkitCase kToolkitCases[] = {
+    {{}, {}},
+    {{L"--display", L":1"}, {L"-display", L":1"}},
+    {{L"--platform", L"offscreen", L"--display", L":2", L"x.txt"},
+     {L"-platform", L"offscreen", L"-display", L":2"}},
+    {{L"-display", L":1"}, {}},     // an error: Qt's own spelling is not ours
+    {{L"-style", L"plain"}, {}},    // an error: not passed on
+    {{L"--", L"--display", L":1"}, {}},  // an error: two files
+};
+
+TEST_F(FrameworkTest, TheToolkitIsGivenOnlyTheDisplayAndThePlatform) {
+    for (const ToolkitCase& c : kToolkitCases) {
+        m_pApp->SetCommandLine(c.args);
+        CCommandLineInfo cmdInfo;
+        m_pApp->ParseCommandLine(cmdInfo);
+        EXPECT_EQ(cmdInfo.m_toolkitArgs, c.toolkitArgs) << Join(c.args);
+    }
+}
+
 TEST_F(FrameworkTest, TheHelpNamesTheProgramAndEveryOption) {
     m_pApp->SetCommandLine({L"--help"});
     CCommandLineInfo cmdInfo;
@@ -99,7 +129,8 @@ TEST_F(FrameworkTest, TheHelpNamesTheProgramAndEveryOption) {
     const std::string help = testing::internal::GetCapturedStdout();
     const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     for (const std::string& part : {program, std::string("--help"), std::string("-h,"), std::string("--version"),
-                                    std::string("-v,"), std::string("file")}) {
+                                    std::string("-v,"), std::string("file"), std::string("--display NAME"),
+                                    std::string("--platform NAME")}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
     }
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -85,6 +86,34 @@ TEST_F(ProfileTest, LoadingReadsNoMoreThanTheLimit) {
     }
     const auto pApp = StartApp(4);
     EXPECT_EQ(pApp->GetRecentFileList(), (std::vector<std::wstring>{File(6), File(5), File(4), File(3)}));
+}
+
+TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesTheFile) {
+    const QString file = QDir(m_dir.path()).filePath(QString::fromStdWString(kKey) + "/ProfileTest.conf");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup("Recent File List");
+        settings.setValue("File1", "/kept/first.txt");
+        settings.setValue("File2", QString(PATH_MAX, u'a'));         // one byte beyond the limit with the NUL
+        settings.setValue("File3", QString::fromLatin1("/with\0nul.txt", 13));  // a NUL inside
+        settings.setValue("File4", QString(4 * 1024 * 1024, u'b'));  // a line that must never be read whole
+        settings.setValue("File5", "/kept/last.txt");
+    }
+    ASSERT_GT(QFileInfo(file).size(), 4 * 1024 * 1024);
+    const auto pApp = StartApp(5);
+    EXPECT_EQ(pApp->GetRecentFileList(), (std::vector<std::wstring>{L"/kept/first.txt", L"/kept/last.txt"}));
+    EXPECT_LT(QFileInfo(file).size(), 64 * 1024);
+}
+
+TEST_F(ProfileTest, ANameThatIsNotUtf8ComesBackAsItWas) {
+    const std::wstring name = L"/caromix/caf\xdce9.txt";  // the escape of byte 0xE9, Latin-1's e acute
+    {
+        const auto pApp = StartApp(4);
+        pApp->AddToRecentFileList(name);
+        pApp->AddToRecentFileList(File(1));
+        pApp->ExitInstance();
+    }
+    EXPECT_EQ(StartApp(4)->GetRecentFileList(), (std::vector<std::wstring>{File(1), name}));
 }
 
 class ProfileDoc : public CDocument {};
