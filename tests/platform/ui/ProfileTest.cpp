@@ -101,7 +101,9 @@ TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesThe
     }
     ASSERT_GT(QFileInfo(file).size(), 4 * 1024 * 1024);
     const auto pApp = StartApp(5);
-    EXPECT_EQ(pApp->GetRecentFileList(), (std::vector<std::wstring>{L"/kept/first.txt", L"/kept/last.txt"}));
+    const std::vector<std::wstring>& list = pApp->GetRecentFileList();
+    // Not printed on failure: an entry may be megabytes long.
+    EXPECT_TRUE(list == (std::vector<std::wstring>{L"/kept/first.txt", L"/kept/last.txt"})) << list.size() << " files";
     EXPECT_LT(QFileInfo(file).size(), 64 * 1024);
 }
 
