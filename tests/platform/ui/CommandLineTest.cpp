@@ -16,6 +16,7 @@ struct ParseCase {
     Cmd command;
     std::wstring file;      // m_strFileName afterwards
     std::wstring culprit;   // what the error must name
+    std::vector<std::wstring> toolkitArgs = {};  // what Qt is given, in its spelling
     bool bError = !culprit.empty() || command == CCommandLineInfo::AppBadArguments;
 };
 
@@ -39,7 +40,11 @@ const ParseCase kParseCases[] = {
     {{L"-reverse"}, CCommandLineInfo::AppBadArguments, L"", L"-reverse"},
     {{L"--", L"-reverse"}, CCommandLineInfo::FileOpen, L"-reverse", L""},
     {{L"--display"}, CCommandLineInfo::AppBadArguments, L"", L"--display"},
-    {{L"--display", L":1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L""},
+    {{L"--display", L":1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L"", {L"-display", L":1"}},
+    {{L"--platform", L"offscreen", L"--display", L":2"}, CCommandLineInfo::FileNew, L"", L"",
+     {L"-platform", L"offscreen", L"-display", L":2"}},
+    {{L"-display", L":1"}, CCommandLineInfo::AppBadArguments, L"", L"-display"},  // Qt's spelling is not ours
+    {{L"--", L"--display", L":1"}, CCommandLineInfo::AppBadArguments, L"--display", L":1"},
 };
 
 std::string Join(const std::vector<std::wstring>& args) {
@@ -55,6 +60,7 @@ TEST_F(FrameworkTest, ArgumentsBecomeOneShellCommand) {
         m_pApp->ParseCommandLine(cmdInfo);
         EXPECT_EQ(cmdInfo.m_nShellCommand, c.command) << Join(c.args);
         EXPECT_EQ(cmdInfo.m_strFileName, c.file) << Join(c.args);
+        EXPECT_EQ(cmdInfo.m_toolkitArgs, c.toolkitArgs) << Join(c.args);
         if (!c.bError) {
             EXPECT_TRUE(cmdInfo.m_strError.empty()) << Join(c.args);
         } else {
@@ -93,30 +99,6 @@ TEST_F(FrameworkTest, HelpVersionAndErrorsAnswerAndEndWithoutAWindow) {
         EXPECT_EQ(out.empty(), !c.bToStdout) << Join(c.args);
         EXPECT_EQ(err.empty(), c.bToStdout) << Join(c.args);
         EXPECT_EQ(m_pApp->ExitInstance() == 0, c.bExitsWithZero) << Join(c.args);
-    }
-}
-
-struct ToolkitCase {
-    std::vector<std::wstring> args;
-    std::vector<std::wstring> toolkitArgs;  // what Qt is given, in its spelling
-};
-
-const ToolkitCase kToolkitCases[] = {
-    {{}, {}},
-    {{L"--display", L":1"}, {L"-display", L":1"}},
-    {{L"--platform", L"offscreen", L"--display", L":2", L"x.txt"},
-     {L"-platform", L"offscreen", L"-display", L":2"}},
-    {{L"-display", L":1"}, {}},     // an error: Qt's own spelling is not ours
-    {{L"-style", L"plain"}, {}},    // an error: not passed on
-    {{L"--", L"--display", L":1"}, {}},  // an error: two files
-};
-
-TEST_F(FrameworkTest, TheToolkitIsGivenOnlyTheDisplayAndThePlatform) {
-    for (const ToolkitCase& c : kToolkitCases) {
-        m_pApp->SetCommandLine(c.args);
-        CCommandLineInfo cmdInfo;
-        m_pApp->ParseCommandLine(cmdInfo);
-        EXPECT_EQ(cmdInfo.m_toolkitArgs, c.toolkitArgs) << Join(c.args);
     }
 }
 
