@@ -6,7 +6,9 @@
 #include <QThread>
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CommandLineInfo.h"
@@ -35,10 +37,11 @@ constexpr int kExitFailure = 1;     // the shell command could not be carried ou
 constexpr int kExitBadArguments = 2;
 
 // The texts quote arguments, which are the system's bytes: written as such.
-void Print(std::FILE* pFile, const std::wstring& text) {
+// FALSE, with errno set, when the text could not be written whole.
+bool Print(std::FILE* pFile, const std::wstring& text) {
     const std::string bytes = AfxFileNameToBytes(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), pFile);
-    std::fflush(pFile);
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
+    return std::fflush(pFile) == 0 && bWritten;
 }
 
 // The name that the program was started by, as usage texts show it.
@@ -124,10 +127,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         case CCommandLineInfo::FileNothing:
             return TRUE;
         case CCommandLineInfo::AppHelp:
-            Print(stdout, CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
+            PrintAnswer(CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
             return FALSE;
         case CCommandLineInfo::AppVersion:
-            Print(stdout, m_strAppName + L" " + FromQString(QCoreApplication::applicationVersion()) + L"\n");
+            PrintAnswer(m_strAppName + L" " + FromQString(QCoreApplication::applicationVersion()) + L"\n");
             return FALSE;
         case CCommandLineInfo::AppBadArguments:
             Print(stderr, ProgramName() + L": " + rCmdInfo.m_strError + L"\nTry '" + ProgramName() +
@@ -137,6 +140,15 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     }
     if (!bDone) m_nExitCode = kExitFailure;
     return bDone;
+}
+
+void CWinApp::PrintAnswer(const std::wstring& text) {
+    // An answer that did not arrive (a full disk, a reader that has gone)
+    // must not look like one that did.
+    if (Print(stdout, text)) return;
+    const int nError = errno;
+    Print(stderr, ProgramName() + L": write error: " + AfxFileNameFromBytes(std::strerror(nError)) + L"\n");
+    m_nExitCode = kExitFailure;
 }
 
 void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {

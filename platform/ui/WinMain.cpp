@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CommandLineInfo.h"
@@ -34,6 +35,9 @@ int AfxWinMain(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int nToolkitArgc = cmdInfo.EndsWithoutWindow() ? 1 : int(toolkitArgs.size());
     if (cmdInfo.EndsWithoutWindow()) {
+        // A reader that has gone makes the write fail, which is reported,
+        // rather than end the program by a signal.
+        std::signal(SIGPIPE, SIG_IGN);
         const QCoreApplication coreApp(nToolkitArgc, toolkitArgv.data());
         pApp->ProcessShellCommand(cmdInfo);
         return pApp->ExitInstance();

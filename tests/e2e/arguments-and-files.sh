@@ -49,6 +49,8 @@ step "closed standard streams: the answer never goes into the display's socket"
 run closed-stdout 0 bash -c 'exec "$0" --version >&-' "$bin"
 run closed-stderr 2 bash -c 'exec "$0" --bogus 2>&-' "$bin"
 run closed-stderr-empty-name 2 bash -c 'exec "$0" "" 2>&-' "$bin"
+run full-stdout 1 bash -c 'exec "$0" --version >/dev/full' "$bin"
+grep -q 'write error' "$out/full-stdout.err" || fail "a failed write of --version is not reported"
 
 files="$out/files"
 mkdir -p "$files"
