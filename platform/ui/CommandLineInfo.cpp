@@ -1,33 +1,60 @@
 #include "platform/ui/CommandLineInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Flag {
-    const wchar_t* pszShort;  // as ParseParam gets them, without the first '-'
+    const wchar_t* pszShort;  // as ParseParam gets them, without the first '-'; null: none
     const wchar_t* pszLong;
+    const wchar_t* pszValue;  // the value that follows the flag; null: none
     CCommandLineInfo::ShellCommand command;
     const wchar_t* pszHelp;
 };
 
 constexpr Flag kFlags[] = {
-    {L"h", L"-help", CCommandLineInfo::AppHelp, L"Displays this help."},
-    {L"v", L"-version", CCommandLineInfo::AppVersion, L"Displays version information."},
+    {L"h", L"-help", nullptr, CCommandLineInfo::AppHelp, L"Displays this help."},
+    {L"v", L"-version", nullptr, CCommandLineInfo::AppVersion, L"Displays version information."},
+    {nullptr, L"-display", L"NAME", CCommandLineInfo::FileNothing, L"Shows the window on the X display NAME."},
+    {nullptr, L"-platform", L"NAME", CCommandLineInfo::FileNothing, L"Uses the Qt platform plugin NAME."},
 };
 
 }  // namespace
 
-void CCommandLineInfo::ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL /*bLast*/) {
-    if (m_nShellCommand == AppHelp || m_nShellCommand == AppVersion || m_nShellCommand == AppBadArguments) return;
+BOOL CCommandLineInfo::EndsWithoutWindow() const {
+    return m_nShellCommand == AppHelp || m_nShellCommand == AppVersion || m_nShellCommand == AppBadArguments;
+}
+
+void CCommandLineInfo::ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL bLast) {
+    if (EndsWithoutWindow()) return;
     const std::wstring param = pszParam;
+    if (!m_strPendingOption.empty()) {
+        // Qt spells its options with one '-'.
+        m_toolkitArgs.insert(m_toolkitArgs.end(), {m_strPendingOption, bFlag ? L"-" + param : param});
+        m_strPendingOption.clear();
+        return;
+    }
     if (bFlag) {
         for (const Flag& flag : kFlags) {
-            if (param == flag.pszShort || param == flag.pszLong) {
-                m_nShellCommand = flag.command;
+            if ((flag.pszShort != nullptr && param == flag.pszShort) || param == flag.pszLong) {
+                if (flag.pszValue == nullptr) {
+                    m_nShellCommand = flag.command;
+                } else if (bLast) {
+                    m_nShellCommand = AppBadArguments;
+                    m_strError = L"Option '-" + param + L"' needs a value.";
+                } else {
+                    m_strPendingOption = flag.pszLong;
+                }
                 return;
             }
         }
         m_nShellCommand = AppBadArguments;
         m_strError = L"Unknown option '-" + param + L"'.";
+        return;
+    }
+    if (param.empty()) {
+        m_nShellCommand = AppBadArguments;
+        m_strError = L"Unexpected argument '': an empty name is no file.";
         return;
     }
     if (!m_strFileName.empty()) {
@@ -42,8 +69,9 @@ void CCommandLineInfo::ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL /*bL
 std::wstring CCommandLineInfo::GetUsage(const std::wstring& strProgram, const std::wstring& strAppName) {
     std::wstring usage = L"Usage: " + strProgram + L" [options] [file]\n" + strAppName + L"\n\nOptions:\n";
     for (const Flag& flag : kFlags) {
-        std::wstring names = std::wstring(L"  -") + flag.pszShort + L", -" + flag.pszLong;
-        names.resize(18, L' ');
+        std::wstring names = flag.pszShort != nullptr ? std::wstring(L"  -") + flag.pszShort + L", -" + flag.pszLong
+                                                      : std::wstring(L"  -") + flag.pszLong + L" " + flag.pszValue;
+        names.resize(std::max<std::size_t>(names.size() + 2, 18), L' ');
         usage += names + flag.pszHelp + L"\n";
     }
     return usage + L"\nArguments:\n  file            The document to open.\n";

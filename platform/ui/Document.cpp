@@ -9,6 +9,7 @@
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/Archive.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FileKind.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SingleDocTemplate.h"
@@ -25,8 +26,8 @@ END_MESSAGE_MAP()
 namespace {
 
 // The framework's message when a file cannot be read or written.
-void ReportFileError(const wchar_t* pszWhat, const std::wstring& pathName, const QString& reason) {
-    AfxMessageBox(std::wstring(L"Cannot ") + pszWhat + L" the file \"" + pathName + L"\".\n" + FromQString(reason),
+void ReportFileError(const wchar_t* pszWhat, const std::wstring& pathName, const std::wstring& reason) {
+    AfxMessageBox(std::wstring(L"Cannot ") + pszWhat + L" the file \"" + pathName + L"\".\n" + reason,
                   MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -46,10 +47,13 @@ void CDocument::SetTitle(const std::wstring& title) {
 
 void CDocument::SetPathName(const std::wstring& pathName, BOOL bAddToMRU) {
     // The recent-file list must name the file wherever the program runs later.
+    // Paths as the file system's bytes, so that a name that is not UTF-8
+    // keeps naming its file.
+    const std::filesystem::path path(AfxFileNameToBytes(pathName));
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(pathName), error);
-    m_strPathName = error ? pathName : absolute.wstring();
-    SetTitle(std::filesystem::path(pathName).filename().wstring());
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    m_strPathName = error ? pathName : AfxFileNameFromBytes(absolute.native());
+    SetTitle(AfxFileNameFromBytes(path.filename().native()));
     CWinApp* pApp = AfxGetApp();
     if (bAddToMRU && pApp != nullptr) pApp->AddToRecentFileList(m_strPathName);
 }
@@ -61,9 +65,11 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const std::wstring& pathName) {
-    QFile file(ToQString(pathName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(L"open", pathName, file.errorString());
+    // The document reads nothing; what matters is that the file is one that
+    // can be read, which is checked without ever waiting on it.
+    const std::wstring why = AfxWhyNotReadable(AfxFileNameToBytes(pathName));
+    if (!why.empty()) {
+        ReportFileError(L"open", pathName, why);
         return FALSE;
     }
     DeleteContents();
@@ -74,16 +80,25 @@ BOOL CDocument::OnOpenDocument(const std::wstring& pathName) {
 }
 
 BOOL CDocument::OnSaveDocument(const std::wstring& pathName) {
+    const std::string bytes = AfxFileNameToBytes(pathName);
+    std::wstring why = AfxWhyNotReplaceable(bytes);
+    // Qt names files in UTF-8 only.
+    const QString qtName = ToQFileName(pathName);
+    if (why.empty() && QFile::encodeName(qtName).toStdString() != bytes) why = L"Its name is not valid UTF-8.";
+    if (!why.empty()) {
+        ReportFileError(L"save", pathName, why);
+        return FALSE;
+    }
     // A new file takes the old one's place only once it is complete.
-    QSaveFile file(ToQString(pathName));
+    QSaveFile file(qtName);
     if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(L"save", pathName, file.errorString());
+        ReportFileError(L"save", pathName, FromQString(file.errorString()));
         return FALSE;
     }
     CArchive ar(CArchive::store);
     Serialize(ar);
     if (!file.commit()) {
-        ReportFileError(L"save", pathName, file.errorString());
+        ReportFileError(L"save", pathName, FromQString(file.errorString()));
         return FALSE;
     }
     SetModifiedFlag(FALSE);

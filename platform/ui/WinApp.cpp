@@ -5,7 +5,10 @@
 #include <QSettings>
 #include <QThread>
 #include <algorithm>
+#include <climits>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CommandLineInfo.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SingleDocTemplate.h"
+#include "platform/ui/qt/ProfileFile.h"
 #include "platform/ui/qt/QtText.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -24,15 +28,20 @@ END_MESSAGE_MAP()
 namespace {
 CWinApp* g_pApp = nullptr;
 const QString kRecentFileSection = QStringLiteral("Recent File List");
+// No line of the profile that is longer can hold a path within the system's
+// limit: the file spells each byte of a path with at most 6 characters.
+constexpr qsizetype kMaxProfileLine = 8 * PATH_MAX;
 
 // Exit codes of a program that ends before its window opens.
 constexpr int kExitFailure = 1;     // the shell command could not be carried out
 constexpr int kExitBadArguments = 2;
 
-void Print(std::FILE* pFile, const std::wstring& text) {
-    const QByteArray bytes = ToQString(text).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), pFile);
-    std::fflush(pFile);
+// The texts quote arguments, which are the system's bytes: written as such.
+// FALSE, with errno set, when the text could not be written whole.
+bool Print(std::FILE* pFile, const std::wstring& text) {
+    const std::string bytes = AfxFileNameToBytes(text);
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), pFile) == bytes.size();
+    return std::fflush(pFile) == 0 && bWritten;
 }
 
 // The name that the program was started by, as usage texts show it.
@@ -118,10 +127,10 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         case CCommandLineInfo::FileNothing:
             return TRUE;
         case CCommandLineInfo::AppHelp:
-            Print(stdout, CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
+            PrintAnswer(CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
             return FALSE;
         case CCommandLineInfo::AppVersion:
-            Print(stdout, m_strAppName + L" " + FromQString(QCoreApplication::applicationVersion()) + L"\n");
+            PrintAnswer(m_strAppName + L" " + FromQString(QCoreApplication::applicationVersion()) + L"\n");
             return FALSE;
         case CCommandLineInfo::AppBadArguments:
             Print(stderr, ProgramName() + L": " + rCmdInfo.m_strError + L"\nTry '" + ProgramName() +
@@ -133,6 +142,15 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     return bDone;
 }
 
+void CWinApp::PrintAnswer(const std::wstring& text) {
+    // An answer that did not arrive (a full disk, a reader that has gone)
+    // must not look like one that did.
+    if (Print(stdout, text)) return;
+    const int nError = errno;
+    Print(stderr, ProgramName() + L": write error: " + AfxFileNameFromBytes(std::strerror(nError)) + L"\n");
+    m_nExitCode = kExitFailure;
+}
+
 void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey;
     QCoreApplication::setOrganizationName(ToQString(m_strRegistryKey));
@@ -142,22 +160,27 @@ void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_nMaxMRU = nMaxMRU;
     m_recentFiles.clear();
-    QSettings settings;
+    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kRecentFileSection);
     for (UINT i = 1; i <= m_nMaxMRU; ++i) {
-        const QString file = settings.value(QStringLiteral("File%1").arg(i)).toString();
-        if (!file.isEmpty()) m_recentFiles.push_back(FromQString(file));
+        const std::wstring file = FileNameFromProfile(settings.value(QStringLiteral("File%1").arg(i)));
+        if (!file.empty()) m_recentFiles.push_back(file);
     }
 }
 
 void CWinApp::SaveStdProfileSettings() const {
     if (m_nMaxMRU == 0) return;
-    QSettings settings;
+    // QSettings reads the file again before it writes it.
+    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kRecentFileSection);
     for (UINT i = 1; i <= m_nMaxMRU; ++i) {
         const QString key = QStringLiteral("File%1").arg(i);
         if (i <= m_recentFiles.size()) {
-            settings.setValue(key, ToQString(m_recentFiles[i - 1]));
+            settings.setValue(key, FileNameToProfile(m_recentFiles[i - 1]));
         } else {
             settings.remove(key);
         }

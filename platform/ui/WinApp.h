@@ -71,6 +71,9 @@ protected:
 
 private:
     void SaveStdProfileSettings() const;
+    // Writes the answer to --help or --version to the standard output; when
+    // that fails, says so on the standard error and sets the exit code 1.
+    void PrintAnswer(const std::wstring& text);
 
     std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
     std::vector<std::wstring> m_args;

@@ -2,28 +2,53 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 
 #include "platform/ui/AfxRes.h"
+#include "platform/ui/CommandLineInfo.h"
 #include "platform/ui/ResourceHandle.h"
+#include "platform/ui/StandardStreams.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/QtText.h"
 
 int AfxWinMain(int argc, char* argv[]) {
-    QApplication qtApp(argc, argv);
-    // The program ends when its main window is destroyed, not when the
-    // last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    AfxOpenStandardStreams();
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return -1;
     if (pApp->m_strAppName.empty()) AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_strAppName);
+    // The arguments as the system's bytes, so that any file name opens.
+    std::vector<std::wstring> args;
+    for (int i = 1; i < argc; ++i) args.push_back(AfxFileNameFromBytes(argv[i]));
+    pApp->SetCommandLine(std::move(args));
+
+    // Help, version and errors need no display: they are answered with a
+    // core application, which opens none.
+    CCommandLineInfo cmdInfo;
+    pApp->ParseCommandLine(cmdInfo);
+    // Qt takes out of its arguments the options that it knows; it gets only
+    // the few that the help lists, so that no other argument is lost to it.
+    std::vector<std::string> toolkitArgs = {argc > 0 && argv[0] != nullptr ? argv[0] : ""};
+    for (const std::wstring& arg : cmdInfo.m_toolkitArgs) toolkitArgs.push_back(AfxFileNameToBytes(arg));
+    std::vector<char*> toolkitArgv;
+    for (std::string& arg : toolkitArgs) toolkitArgv.push_back(arg.data());
+    toolkitArgv.push_back(nullptr);
+    int nToolkitArgc = cmdInfo.EndsWithoutWindow() ? 1 : int(toolkitArgs.size());
+    if (cmdInfo.EndsWithoutWindow()) {
+        // A reader that has gone makes the write fail, which is reported,
+        // rather than end the program by a signal.
+        std::signal(SIGPIPE, SIG_IGN);
+        const QCoreApplication coreApp(nToolkitArgc, toolkitArgv.data());
+        pApp->ProcessShellCommand(cmdInfo);
+        return pApp->ExitInstance();
+    }
+    QApplication qtApp(nToolkitArgc, toolkitArgv.data());
+    // The program ends when its main window is destroyed, not when the
+    // last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by the name it was installed under.
     QGuiApplication::setDesktopFileName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
-    std::vector<std::wstring> args;
-    const QStringList qtArgs = QApplication::arguments();  // Qt's own options are gone
-    for (qsizetype i = 1; i < qtArgs.size(); ++i) args.push_back(FromQString(qtArgs[i]));
-    pApp->SetCommandLine(std::move(args));
 
     int nExitCode = 0;
     if (pApp->InitInstance()) {

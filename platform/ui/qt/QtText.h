@@ -1,8 +1,23 @@
 // Wide strings to and from Qt's strings; inside platform/ui only.
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <string>
 
+#include "platform/core/FileName.h"
+
 inline QString ToQString(const std::wstring& text) { return QString::fromStdWString(text); }
 inline std::wstring FromQString(const QString& text) { return text.toStdWString(); }
+
+// File names: the file system's bytes (platform/core/FileName.h) to Qt's
+// names and back. Qt decodes the bytes as UTF-8, so a name that is not
+// UTF-8 is only shown through Qt, never opened.
+inline QString ToQFileName(const std::wstring& name) {
+    const std::string bytes = AfxFileNameToBytes(name);
+    return QFile::decodeName(QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+inline std::wstring FromQFileName(const QString& name) {
+    const QByteArray bytes = QFile::encodeName(name);
+    return AfxFileNameFromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}

@@ -15,7 +15,9 @@ struct ParseCase {
     std::vector<std::wstring> args;
     Cmd command;
     std::wstring file;      // m_strFileName afterwards
-    std::wstring culprit;   // what the error must name; empty: no error
+    std::wstring culprit;   // what the error must name
+    std::vector<std::wstring> toolkitArgs = {};  // what Qt is given, in its spelling
+    bool bError = !culprit.empty() || command == CCommandLineInfo::AppBadArguments;
 };
 
 const ParseCase kParseCases[] = {
@@ -34,6 +36,15 @@ const ParseCase kParseCases[] = {
     {{L"-help"}, CCommandLineInfo::AppBadArguments, L"", L"-help"},
     {{L"--bogus", L"--help"}, CCommandLineInfo::AppBadArguments, L"", L"--bogus"},
     {{L"a.txt", L"b.txt"}, CCommandLineInfo::AppBadArguments, L"a.txt", L"b.txt"},
+    {{L""}, CCommandLineInfo::AppBadArguments, L"", L""},
+    {{L"-reverse"}, CCommandLineInfo::AppBadArguments, L"", L"-reverse"},
+    {{L"--", L"-reverse"}, CCommandLineInfo::FileOpen, L"-reverse", L""},
+    {{L"--display"}, CCommandLineInfo::AppBadArguments, L"", L"--display"},
+    {{L"--display", L":1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L"", {L"-display", L":1"}},
+    {{L"--platform", L"offscreen", L"--display", L":2"}, CCommandLineInfo::FileNew, L"", L"",
+     {L"-platform", L"offscreen", L"-display", L":2"}},
+    {{L"-display", L":1"}, CCommandLineInfo::AppBadArguments, L"", L"-display"},  // Qt's spelling is not ours
+    {{L"--", L"--display", L":1"}, CCommandLineInfo::AppBadArguments, L"--display", L":1"},
 };
 
 std::string Join(const std::vector<std::wstring>& args) {
@@ -49,7 +60,8 @@ TEST_F(FrameworkTest, ArgumentsBecomeOneShellCommand) {
         m_pApp->ParseCommandLine(cmdInfo);
         EXPECT_EQ(cmdInfo.m_nShellCommand, c.command) << Join(c.args);
         EXPECT_EQ(cmdInfo.m_strFileName, c.file) << Join(c.args);
-        if (c.culprit.empty()) {
+        EXPECT_EQ(cmdInfo.m_toolkitArgs, c.toolkitArgs) << Join(c.args);
+        if (!c.bError) {
             EXPECT_TRUE(cmdInfo.m_strError.empty()) << Join(c.args);
         } else {
             EXPECT_NE(cmdInfo.m_strError.find(L"'" + c.culprit + L"'"), std::wstring::npos) << Join(c.args);
@@ -99,7 +111,8 @@ TEST_F(FrameworkTest, TheHelpNamesTheProgramAndEveryOption) {
     const std::string help = testing::internal::GetCapturedStdout();
     const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     for (const std::string& part : {program, std::string("--help"), std::string("-h,"), std::string("--version"),
-                                    std::string("-v,"), std::string("file")}) {
+                                    std::string("-v,"), std::string("file"), std::string("--display NAME"),
+                                    std::string("--platform NAME")}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
     }
 }

@@ -4,18 +4,85 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "tests/platform/ui/FrameworkFixture.h"
 #include "tests/platform/ui/ModalAnswers.h"
 
 namespace {
+
+// A file that is not a regular one, made in a folder of the test's own;
+// what a message about it must say it is.
+struct SpecialFile {
+    const char* pszName;
+    const char* pszKind;
+    bool (*pfnMake)(const std::string& path);
+};
+
+bool MakeFifo(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+
+bool MakeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bMade = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (fd >= 0) close(fd);  // the socket's file stays
+    return bMade;
+}
+
+// Another /dev/null, so that a fault replaces nothing of the system's; only
+// root may make one.
+bool MakeDevice(const std::string& path) { return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }
+
+const SpecialFile kSpecialFiles[] = {
+    {"pipe", "named pipe", MakeFifo},
+    {"socket", "socket", MakeSocket},
+    {"device", "device", MakeDevice},
+};
+
+// Opens a named pipe for writing after a while unless cancelled, which sets
+// free a reader that waits on it: a fault then fails the test instead of
+// hanging it.
+class PipeRescue {
+public:
+    explicit PipeRescue(std::string path)
+        : m_thread([this, path = std::move(path)] {
+              std::unique_lock lock(m_mutex);
+              if (m_cancel.wait_for(lock, std::chrono::seconds(5), [this] { return m_bCancelled; })) return;
+              const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0) close(fd);
+          }) {}
+    ~PipeRescue() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bCancelled = true;
+        }
+        m_cancel.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cancel;
+    bool m_bCancelled = false;
+    std::thread m_thread;
+};
 
 class DocumentFileTest : public FrameworkTest {
 protected:
@@ -115,6 +182,61 @@ TEST_F(DocumentFileTest, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         EXPECT_EQ(Doc()->GetTitle(), title);
         EXPECT_EQ(View(), pView);
     }
+}
+
+TEST_F(DocumentFileTest, OpenRefusesWhatIsNoRegularFileAndSaysWhatItIs) {
+    const std::wstring original = OpenPrecious();
+    for (const SpecialFile& special : kSpecialFiles) {
+        const std::wstring path = Path(special.pszName);
+        if (!special.pfnMake(std::filesystem::path(path).string())) continue;  // a device without root
+        for (bool bDialog : {false, true}) {
+            QString message;
+            std::deque<ModalAnswers::Answer> answers = {PressButton(QMessageBox::Ok, &message)};
+            if (bDialog) answers.push_front(ChooseFile(path));
+            const ModalAnswers modal(std::move(answers));
+            const PipeRescue rescue(std::filesystem::path(path).string());
+            if (bDialog) {
+                m_pApp->OnFileOpen();
+            } else {
+                EXPECT_EQ(m_pApp->OpenDocumentFile(path.c_str()), nullptr) << special.pszName;
+            }
+            EXPECT_TRUE(modal.AllGiven()) << special.pszName << " " << bDialog;
+            EXPECT_TRUE(message.contains(QString::fromStdWString(path))) << message.toStdString();
+            EXPECT_TRUE(message.contains(special.pszKind)) << message.toStdString();
+            EXPECT_EQ(Doc()->GetPathName(), original) << special.pszName << " " << bDialog;
+        }
+    }
+}
+
+TEST_F(DocumentFileTest, SaveNeverReplacesWhatIsNoRegularFile) {
+    const std::wstring original = OpenPrecious();
+    for (const SpecialFile& special : kSpecialFiles) {
+        const std::string path = std::filesystem::path(Path(special.pszName)).string();
+        if (!special.pfnMake(path)) continue;
+        struct stat before {};
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        QString message;
+        const ModalAnswers modal({PressButton(QMessageBox::Ok, &message)});
+        EXPECT_FALSE(Doc()->OnSaveDocument(Path(special.pszName))) << special.pszName;
+        EXPECT_TRUE(modal.AllGiven()) << special.pszName;
+        EXPECT_TRUE(message.contains(special.pszKind)) << message.toStdString();
+        struct stat after {};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << special.pszName;
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << special.pszName;
+        EXPECT_EQ(Doc()->GetPathName(), original);
+    }
+}
+
+TEST_F(DocumentFileTest, ANameThatIsNotUtf8OpensItsFile) {
+    // "caf\xe9.txt" in Latin-1; the escape of byte 0xE9 stands for it.
+    std::ofstream(std::filesystem::path(m_dir.path().toStdString() + "/caf\xe9.txt")) << "x";
+    const std::wstring path = m_dir.path().toStdWString() + L"/caf\xdce9.txt";
+    QString message;  // there should be none
+    const ModalAnswers modal({PressButton(QMessageBox::Ok, &message)});
+    ASSERT_NE(m_pApp->OpenDocumentFile(path.c_str()), nullptr) << message.toStdString();
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_EQ(Doc()->GetTitle(), L"caf\xdce9.txt");
 }
 
 TEST_F(DocumentFileTest, OpenTakesTheFileThatTheDialogNames) {

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/ui/Document.h"
 #include "platform/ui/WinApp.h"
@@ -17,7 +20,18 @@ constexpr const wchar_t* kKey = L"Local AppWizard-Generated Applications";
 
 class ProfileTest : public ::testing::Test {
 protected:
-    ProfileTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
+    // The profile lives where QSettings keeps settings: below $XDG_CONFIG_HOME.
+    ProfileTest() {
+        if (const char* pszOld = std::getenv("XDG_CONFIG_HOME")) m_oldConfig = pszOld;
+        setenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit().constData(), 1);
+    }
+    ~ProfileTest() override {
+        if (m_oldConfig.has_value()) {
+            setenv("XDG_CONFIG_HOME", m_oldConfig->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
+    }
 
     // A started application with its profile loaded.
     static std::unique_ptr<CWinApp> StartApp(UINT nMaxMRU) {
@@ -30,6 +44,7 @@ protected:
     static std::wstring File(int i) { return L"/caromix/profile/file" + std::to_wstring(i) + L".txt"; }
 
     QTemporaryDir m_dir;
+    std::optional<std::string> m_oldConfig;
 };
 
 TEST_F(ProfileTest, TheListKeepsTheMostRecentFilesFirstUpToItsLimit) {
@@ -71,6 +86,36 @@ TEST_F(ProfileTest, LoadingReadsNoMoreThanTheLimit) {
     }
     const auto pApp = StartApp(4);
     EXPECT_EQ(pApp->GetRecentFileList(), (std::vector<std::wstring>{File(6), File(5), File(4), File(3)}));
+}
+
+TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesTheFile) {
+    const QString file = QDir(m_dir.path()).filePath(QString::fromStdWString(kKey) + "/ProfileTest.conf");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.beginGroup("Recent File List");
+        settings.setValue("File1", "/kept/first.txt");
+        settings.setValue("File2", QString(PATH_MAX, u'a'));         // one byte beyond the limit with the NUL
+        settings.setValue("File3", QString::fromLatin1("/with\0nul.txt", 13));  // a NUL inside
+        settings.setValue("File4", QString(4 * 1024 * 1024, u'b'));  // a line that must never be read whole
+        settings.setValue("File5", "/kept/last.txt");
+    }
+    ASSERT_GT(QFileInfo(file).size(), 4 * 1024 * 1024);
+    const auto pApp = StartApp(5);
+    const std::vector<std::wstring>& list = pApp->GetRecentFileList();
+    // Not printed on failure: an entry may be megabytes long.
+    EXPECT_TRUE(list == (std::vector<std::wstring>{L"/kept/first.txt", L"/kept/last.txt"})) << list.size() << " files";
+    EXPECT_LT(QFileInfo(file).size(), 64 * 1024);
+}
+
+TEST_F(ProfileTest, ANameThatIsNotUtf8ComesBackAsItWas) {
+    const std::wstring name = L"/caromix/caf\xdce9.txt";  // the escape of byte 0xE9, Latin-1's e acute
+    {
+        const auto pApp = StartApp(4);
+        pApp->AddToRecentFileList(name);
+        pApp->AddToRecentFileList(File(1));
+        pApp->ExitInstance();
+    }
+    EXPECT_EQ(StartApp(4)->GetRecentFileList(), (std::vector<std::wstring>{File(1), name}));
 }
 
 class ProfileDoc : public CDocument {};

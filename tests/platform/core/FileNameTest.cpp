@@ -1,0 +1,43 @@
+// File names as bytes: valid UTF-8 becomes its characters, every other byte
+// an escape of its own, and each name converts back to the same bytes.
+#include <gtest/gtest.h>
+
+#include "platform/core/FileName.h"
+
+namespace {
+
+struct NameCase {
+    std::string bytes;
+    std::wstring name;
+};
+
+const NameCase kNameCases[] = {
+    {"", L""},
+    {"notes.txt", L"notes.txt"},
+    {"caf\xc3\xa9.txt", L"caf\u00e9.txt"},                          // UTF-8
+    {"\xe2\x82\xac \xf0\x9f\x8e\xb1", L"\u20ac \U0001F3B1"},         // three and four bytes
+    {"caf\xe9.txt", L"caf\xdce9.txt"},                               // Latin-1
+    {"\xc0\xaf", L"\xdcc0\xdcaf"},                                   // an overlong '/'
+    {"\xed\xa0\x80", L"\xdced\xdca0\xdc80"},                         // a surrogate in UTF-8
+    {"\xf4\x90\x80\x80", L"\xdcf4\xdc90\xdc80\xdc80"},               // beyond U+10FFFF
+    {"\xe2\x82", L"\xdce2\xdc82"},                                   // cut short
+    {"\x80" "a", L"\xdc80" L"a"},                                    // a lone continuation
+};
+
+TEST(FileNameTest, BytesBecomeCharactersOrEscapesAndComeBackTheSame) {
+    for (const NameCase& c : kNameCases) {
+        EXPECT_EQ(AfxFileNameFromBytes(c.bytes), c.name) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(AfxFileNameToBytes(c.name), c.bytes) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(FileNameTest, EveryByteAfterEveryByteComesBackTheSame) {
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string bytes = {char(a), char(b), '\xbf', '\xbf'};
+            ASSERT_EQ(AfxFileNameToBytes(AfxFileNameFromBytes(bytes)), bytes) << a << " " << b;
+        }
+    }
+}
+
+}  // namespace
