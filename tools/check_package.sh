@@ -32,23 +32,20 @@ for size in 16 24 32 48; do
   [ -f "$scratch/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || { echo "no $size-pixel icon $id" >&2; exit 1; }
 done
 
-# The unpacked program answers --version with the package's version.
-# QT_QPA_PLATFORM=offscreen only until the command line is answered before
-# any display is opened; then this runs without it.
-export QT_QPA_PLATFORM=offscreen
+# The unpacked program answers --version with the package's version, with
+# no display to open.
 program=$scratch/usr/bin/caromix
 expected="Caromix $(dpkg-deb -f "$deb" Version | sed 's/-[^-]*$//')"
-answer=$("$program" --version 2>/dev/null)
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>/dev/null)
 [ "$answer" = "$expected" ] || { echo "--version said '$answer', not '$expected'" >&2; exit 1; }
 
 # The man page names every option that --help lists.
 manual=$(zcat "$scratch/usr/share/man/man1/caromix.1.gz" | sed 's/\\-/-/g')
-for option in $("$program" --help 2>/dev/null | grep -oE '^ +-[a-z], --[a-z-]+' | tr -d ,); do
+for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>/dev/null | grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ,); do
   grep -qe "$option" <<<"$manual" || { echo "the man page does not name $option" >&2; exit 1; }
 done
 # The unpacked program's About box opens the documents of the unpacked tree,
 # not those of the source tree that it was built from.
-unset QT_QPA_PLATFORM
 mapfile -t opened < <("$(dirname "$0")/about_links.sh" "$program")
 [ "${#opened[@]}" -eq 3 ] || { echo "the About box's links opened ${#opened[@]} addresses: ${opened[*]}" >&2; exit 1; }
 for url in "${opened[@]}"; do

@@ -1,6 +1,8 @@
 #include "platform/ui/CommandLineInfo.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,12 +69,23 @@ void CCommandLineInfo::ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL bLas
 }
 
 std::wstring CCommandLineInfo::GetUsage(const std::wstring& strProgram, const std::wstring& strAppName) {
-    std::wstring usage = L"Usage: " + strProgram + L" [options] [file]\n" + strAppName + L"\n\nOptions:\n";
+    std::vector<std::pair<std::wstring, const wchar_t*>> rows;
     for (const Flag& flag : kFlags) {
-        std::wstring names = flag.pszShort != nullptr ? std::wstring(L"  -") + flag.pszShort + L", -" + flag.pszLong
-                                                      : std::wstring(L"  -") + flag.pszLong + L" " + flag.pszValue;
-        names.resize(std::max<std::size_t>(names.size() + 2, 18), L' ');
-        usage += names + flag.pszHelp + L"\n";
+        rows.emplace_back(flag.pszShort != nullptr ? std::wstring(L"  -") + flag.pszShort + L", -" + flag.pszLong
+                                                   : std::wstring(L"  -") + flag.pszLong + L" " + flag.pszValue,
+                          flag.pszHelp);
     }
-    return usage + L"\nArguments:\n  file            The document to open.\n";
+    rows.emplace_back(L"  file", L"The document to open.");
+    // Every description starts in one column, two spaces past the longest name.
+    std::size_t nColumn = 18;
+    for (const auto& row : rows) nColumn = std::max(nColumn, row.first.size() + 2);
+
+    std::wstring usage = L"Usage: " + strProgram + L" [options] [file]\n" + strAppName + L"\n\nOptions:\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size()) usage += L"\nArguments:\n";
+        std::wstring names = rows[i].first;
+        names.resize(nColumn, L' ');
+        usage += names + rows[i].second + L"\n";
+    }
+    return usage;
 }
