@@ -7,6 +7,7 @@
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/CloseOnSignal.h"
 #include "platform/ui/qt/QtText.h"
 
 int AfxWinMain(int argc, char* argv[]) {
@@ -27,6 +28,7 @@ int AfxWinMain(int argc, char* argv[]) {
 
     int nExitCode = 0;
     if (pApp->InitInstance()) {
+        AfxCloseOnSignals();
         nExitCode = pApp->Run();
     } else {
         if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();
