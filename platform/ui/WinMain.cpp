@@ -8,6 +8,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/CloseOnSignal.h"
+#include "platform/ui/qt/DisplayLoss.h"
 #include "platform/ui/qt/QtText.h"
 
 int AfxWinMain(int argc, char* argv[]) {
@@ -15,6 +16,7 @@ int AfxWinMain(int argc, char* argv[]) {
     // The program ends when its main window is destroyed, not when the
     // last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    AfxEndWhenDisplayIsLost();
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return -1;
     if (pApp->m_strAppName.empty()) AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_strAppName);
