@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QThread>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
