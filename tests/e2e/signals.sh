@@ -27,6 +27,18 @@ for signal in TERM INT HUP; do
   grep -qF "$out/field-$signal.txt" "$(conf)" || fail "SIG$signal: the recent-file list was not saved"
 done
 
+step "SIGTERM under the modal About box ends the box first, then closes as well"
+export XDG_CONFIG_HOME=$out/config-about
+start_program
+wait_caption "Caromix - 0 Balls"
+key alt+h
+sleep 0.3
+key a
+timeout 10 xdotool search --sync --onlyvisible --name '^About Caromix$' >/dev/null || fail "no About box"
+kill -s TERM "$pid"
+wait_end 10
+[ "$rc" -eq 0 ] || fail "SIGTERM under the About box: exit code $rc"
+
 step "a second SIGTERM while the program closes ends it at once"
 export XDG_CONFIG_HOME=$out/config-twice
 start_program

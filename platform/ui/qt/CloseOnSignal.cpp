@@ -1,6 +1,7 @@
 #include "platform/ui/qt/CloseOnSignal.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -54,8 +55,12 @@ void CloseMainWindow() {
 }  // namespace
 
 void AfxCloseOnSignals() {
-    if (g_fdSignalPipe[0] >= 0 || pipe2(g_fdSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    // One pipe for the process; one notifier for each Qt application object.
+    static QPointer<QSocketNotifier> s_pNotifier;
+    if (g_fdSignalPipe[0] < 0 && pipe2(g_fdSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    if (s_pNotifier != nullptr) return;
     auto* pNotifier = new QSocketNotifier(g_fdSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    s_pNotifier = pNotifier;
     QObject::connect(pNotifier, &QSocketNotifier::activated, pNotifier, [] {
         char bytes[16];
         while (read(g_fdSignalPipe[0], bytes, sizeof bytes) > 0) {
