@@ -17,13 +17,15 @@ trap cleanup_session EXIT
 # A display of its own with a window manager, so that nothing else on the
 # machine interferes and the window starts maximised as on a desktop.
 start_display() {
-  local n
-  for n in $(seq 91 299); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { DISPLAY=":$n"; break; }
-  done
-  export DISPLAY
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  # Xvfb picks a free display number itself and writes it to fd 3 once it
+  # listens, so that tests running at the same time never share one.
+  rm -f "$out/display.txt"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
   xvfb=$!
+  for _ in $(seq 200); do [ -s "$out/display.txt" ] && break; sleep 0.05; done
+  [ -s "$out/display.txt" ] || fail "Xvfb did not start"
+  DISPLAY=:$(head -n 1 "$out/display.txt")
+  export DISPLAY
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
