@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CCaromixView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_TIMER()
     ON_WM_DESTROY()
+    ON_WM_ENDSESSION()
     ON_COMMAND(ID_FILE_NEW, &CCaromixView::OnNewBall)
     ON_COMMAND(ID_FILE_DELETE, &CCaromixView::OnFileDelete)
     ON_COMMAND(ID_FILE_RESET, &CCaromixView::OnFileReset)
@@ -62,6 +63,10 @@ void CCaromixView::RemoveAllNow() {
     const std::uint64_t nVersion = PublishRoster();
     for (CBallThread* pBall : removed) EndBallThread(pBall, nVersion);
     m_Retired.FreeAll(m_Roster);
+}
+
+void CCaromixView::OnEndSession(BOOL bEnding) {
+    if (bEnding) RemoveAllNow();
 }
 
 void CCaromixView::OnHelpHelp() {

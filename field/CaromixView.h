@@ -96,6 +96,10 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
+    // The program ends without closing its window (the display is gone):
+    // every ball leaves the field at once, without Reset's pauses, and
+    // their threads end before this returns.
+    void OnEndSession(BOOL bEnding);
     // Whitens the surface, draws every ball in list order (mixing colours
     // when m_bXor is set) and copies the picture to the window in one piece.
     void DrawField();

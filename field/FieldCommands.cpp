@@ -11,6 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/PaintingSleep.h"
 
 namespace {
 // A toggle makes 1 of 0 and 0 of anything else.
@@ -109,7 +110,7 @@ void CCaromixView::OnFileReset() {
         pBall->MarkRemoved();
         CAROMIX_DELAY_POINT("Field.Reset");
         const std::uint64_t nVersion = PublishRoster();
-        Sleep(kResetPause);
+        AfxPaintingSleep(kResetPause);  // the field keeps showing the balls go
         EndBallThread(pBall, nVersion);
     }
     g_evStopBalls.ResetEvent();

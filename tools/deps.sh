@@ -6,7 +6,7 @@ caromix_packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libx11-dev
+  libx11-dev libxcb1-dev libxext-dev
   xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
   fonts-dejavu-core
   dpkg-dev file lintian appstream desktop-file-utils

@@ -95,6 +95,10 @@ void TimerThunk(CCmdTarget* p, AFX_MSG& m) {
     (static_cast<T*>(p)->*Fn)(UINT_PTR(m.wParam));
 }
 template <class T, auto Fn>
+void EndSessionThunk(CCmdTarget* p, AFX_MSG& m) {
+    (static_cast<T*>(p)->*Fn)(BOOL(m.wParam != 0));
+}
+template <class T, auto Fn>
 void CreateThunk(CCmdTarget* p, AFX_MSG& m) {
     m.lResult = (static_cast<T*>(p)->*Fn)(reinterpret_cast<LPCREATESTRUCT>(m.lParam));
 }
@@ -137,3 +141,5 @@ protected:                                            \
     {WM_LBUTTONDOWN, 0, 0, 0, &::afx::MouseThunk<ThisClass, &ThisClass::OnLButtonDown>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &::afx::SizeThunk<ThisClass, &ThisClass::OnSize>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &::afx::VoidThunk<ThisClass, &ThisClass::OnClose>},
+#define ON_WM_ENDSESSION() \
+    {WM_ENDSESSION, 0, 0, 0, &::afx::EndSessionThunk<ThisClass, &ThisClass::OnEndSession>},

@@ -24,6 +24,7 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_ENDSESSION()
     ON_COMMAND(ID_VIEW_TOOLBAR, &CFrameWnd::OnViewToolBar)
     ON_COMMAND(ID_VIEW_STATUS_BAR, &CFrameWnd::OnViewStatusBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
@@ -154,6 +155,10 @@ void CFrameWnd::OnClose() {
         return;
     }
     DestroyWindow();
+}
+
+void CFrameWnd::OnEndSession(BOOL bEnding) {
+    if (m_pViewActive != nullptr) m_pViewActive->SendMessage(WM_ENDSESSION, WPARAM(bEnding));
 }
 
 void CFrameWnd::OnNcDestroy() {

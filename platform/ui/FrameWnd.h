@@ -105,6 +105,9 @@ protected:
     int OnCreate(LPCREATESTRUCT lpcs);
     // Closing the frame closes its document, which destroys the frame.
     void OnClose();
+    // The session ends without the usual close (the display is gone): the
+    // active view hears it too, so that it can stop its work at once.
+    void OnEndSession(BOOL bEnding);
     // Makes the view of pContext, if it names one. FALSE on failure.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     // The view of pContext in the middle of the frame; null on failure.

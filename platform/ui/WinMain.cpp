@@ -10,6 +10,8 @@
 #include "platform/ui/StandardStreams.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/CloseOnSignal.h"
+#include "platform/ui/qt/DisplayLoss.h"
 #include "platform/ui/qt/QtText.h"
 
 int AfxWinMain(int argc, char* argv[]) {
@@ -46,12 +48,14 @@ int AfxWinMain(int argc, char* argv[]) {
     // The program ends when its main window is destroyed, not when the
     // last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    AfxEndWhenDisplayIsLost();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by the name it was installed under.
     QGuiApplication::setDesktopFileName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
 
     int nExitCode = 0;
     if (pApp->InitInstance()) {
+        AfxCloseOnSignals();
         nExitCode = pApp->Run();
     } else {
         if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();

@@ -18,6 +18,8 @@ namespace {
 // The message that the innermost WindowProc is handling, for Default. Kept
 // outside the window object, which a handler may free.
 const MSG* g_pCurrentMsg = nullptr;
+// The DestroyWindow calls under way, nested ones included.
+int g_nDestroying = 0;
 }  // namespace
 
 CWnd::CWnd() = default;
@@ -128,8 +130,13 @@ BOOL CWnd::AttachNative(HWND hWnd, CREATESTRUCT& cs) {
     return TRUE;
 }
 
+BOOL CWnd::IsDestroyingWindows() { return g_nDestroying > 0; }
+
 BOOL CWnd::DestroyWindow() {
     if (m_hWnd == nullptr) return FALSE;
+    ++g_nDestroying;
+    QWidget* pTopLevel = m_hWnd->GetWidget();
+    if (pTopLevel->isWindow() && pTopLevel->isVisible()) pTopLevel->hide();
     std::vector<CWnd*> windows{this};  // this window, then its descendants in pre-order
     for (const QWidget* pChild : m_hWnd->GetWidget()->findChildren<QWidget*>()) {
         const CNativeWindow* pNative = CNativeWindow::FromWidget(pChild);
@@ -143,6 +150,7 @@ BOOL CWnd::DestroyWindow() {
         pWnd->m_hWnd = nullptr;
     }
     hWnd->Release();
+    --g_nDestroying;
     std::for_each(windows.rbegin(), windows.rend(), [](CWnd* pWnd) { pWnd->PostNcDestroy(); });
     return TRUE;
 }

@@ -45,8 +45,11 @@ public:
     // Sends WM_DESTROY to the window and then to each of its descendants,
     // takes their native windows away, and runs PostNcDestroy on the
     // descendants and last on this window. FALSE when there is no native
-    // window.
+    // window. A top-level window leaves the screen first, so that a long
+    // tear-down happens out of sight.
     virtual BOOL DestroyWindow();
+    // TRUE while a DestroyWindow runs on this thread.
+    static BOOL IsDestroyingWindows();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND hWnd);

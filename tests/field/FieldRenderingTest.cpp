@@ -184,6 +184,18 @@ TEST_F(RenderTest, DestroyingTheWindowStopsEverything) {
     View().DrawField();  // no surface: draws nothing, does not crash
 }
 
+TEST_F(RenderTest, TheSessionsEndTakesEveryBallOffAtOnceAndEndsTheirThreads) {
+    View().StartBall(30, 30);
+    View().StartBall(90, 50);
+    View().SendMessage(WM_ENDSESSION, FALSE);  // the session goes on
+    EXPECT_EQ(View().m_BallList.GetCount(), 2);
+    View().SendMessage(WM_ENDSESSION, TRUE);
+    EXPECT_TRUE(View().m_BallList.IsEmpty());
+    EXPECT_EQ(View().GetRetiredCount(), 0u);
+    EXPECT_EQ(AfxGetLiveThreadCount(), m_nLiveBefore);
+    EXPECT_EQ(WaitForSingleObject(g_evStopBalls, 0), WAIT_TIMEOUT);
+}
+
 TEST(SurfaceSizeTest, IsTheDisplayButAtLeast1600By1200EachWay) {
     struct Case {
         SIZE display;

@@ -50,6 +50,7 @@ void CTraceDoc::OnAll() { Record("doc", kCmdAll); }
 void CTraceDoc::OnDocFrameApp() { Record("doc", kCmdDocFrameApp); }
 
 bool CTraceView::s_bWindowAtDestroy = false;
+bool CTraceView::s_bMainWindowShownAtDestroy = false;
 
 IMPLEMENT_DYNCREATE(CTraceView, CView)
 BEGIN_MESSAGE_MAP(CTraceView, CView)
@@ -91,6 +92,7 @@ void CTraceView::OnTimer(UINT_PTR nIDEvent) { Trace().push_back("timer " + std::
 
 void CTraceView::OnDestroy() {
     s_bWindowAtDestroy = m_hWnd != nullptr;
+    s_bMainWindowShownAtDestroy = AfxGetMainWnd() != nullptr && AfxGetMainWnd()->IsWindowVisible();
     Trace().push_back("view destroy");
 }
 

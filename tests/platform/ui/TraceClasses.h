@@ -52,6 +52,8 @@ public:
     COLORREF m_crFill = RGB(255, 255, 255);
     // Whether the native window still existed when WM_DESTROY arrived.
     static bool s_bWindowAtDestroy;
+    // Whether the main window was still on the screen then.
+    static bool s_bMainWindowShownAtDestroy;
 
 protected:
     DECLARE_MESSAGE_MAP()

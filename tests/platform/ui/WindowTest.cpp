@@ -90,4 +90,11 @@ TEST_F(WindowTest, DestroyingTheFrameSendsWmDestroyWhileTheViewsWindowExists) {
     EXPECT_EQ(m_pApp->m_pMainWnd, nullptr);
 }
 
+TEST_F(WindowTest, AClosingFrameLeavesTheScreenBeforeItsViewTearsDown) {
+    CTraceView::s_bMainWindowShownAtDestroy = true;
+    ASSERT_TRUE(Frame()->IsWindowVisible());
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(CTraceView::s_bMainWindowShownAtDestroy);
+}
+
 }  // namespace
