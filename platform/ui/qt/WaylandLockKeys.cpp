@@ -7,8 +7,10 @@
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -16,7 +18,8 @@ namespace {
 // in the order of LockKey.
 constexpr std::array<const char*, 3> kIndicatorNames = {XKB_LED_NAME_CAPS, XKB_LED_NAME_NUM, XKB_LED_NAME_SCROLL};
 
-// The seat's version that this keyboard needs: release came with 3.
+// The newest seat version that these listeners are written for; the
+// compositor may offer less.
 constexpr uint32_t kSeatVersion = 5;
 
 struct XkbFree {
