@@ -17,9 +17,13 @@ END_MESSAGE_MAP()
 namespace {
 
 // The columns: the control text is this wide, the action text takes the
-// rest of the list but for this margin.
+// rest of the list but for this margin. Both are pixels of the template's
+// 8-point dialog font on a 96-dpi screen, where 4 horizontal dialog units
+// are 6 pixels; they grow with the dialog's actual font as its dialog units
+// do, or a wider font would cut the shortcuts off.
 constexpr int kControlColumnWidth = 120;
 constexpr int kActionColumnMargin = 125;
+constexpr int kTemplateBaseUnitX = 6;
 
 // Between the list and the OK button, and below the OK button.
 constexpr int kGapAboveOK = 3;
@@ -61,8 +65,8 @@ BOOL CDlgHelp::OnInitDialog() {
     RECT rcList;
     m_listHelp.GetWindowRect(&rcList);
     const int nListWidth = rcList.right - rcList.left;
-    m_listHelp.InsertColumn(0, L"Control", LVCFMT_LEFT, kControlColumnWidth);
-    m_listHelp.InsertColumn(1, L"Action performed", LVCFMT_LEFT, nListWidth - kActionColumnMargin);
+    m_listHelp.InsertColumn(0, L"Control", LVCFMT_LEFT, ScaleToFont(kControlColumnWidth));
+    m_listHelp.InsertColumn(1, L"Action performed", LVCFMT_LEFT, nListWidth - ScaleToFont(kActionColumnMargin));
     m_listHelp.SetExtendedStyle(m_listHelp.GetExtendedStyle() | LVS_EX_GRIDLINES);
 
     for (int i = 0; g_pszHelpRows[i][0] != L'\0'; ++i) {
@@ -72,6 +76,12 @@ BOOL CDlgHelp::OnInitDialog() {
     }
     ArrangeControls();
     return TRUE;  // the focus goes to the OK button
+}
+
+int CDlgHelp::ScaleToFont(int nPixels) const {
+    RECT rcBase{0, 0, 4, 0};  // 4 horizontal units: the font's base unit
+    MapDialogRect(&rcBase);
+    return (nPixels * rcBase.right + kTemplateBaseUnitX / 2) / kTemplateBaseUnitX;
 }
 
 void CDlgHelp::ArrangeControls() {

@@ -41,4 +41,8 @@ protected:
     void OnItemChangedList(NMHDR* pNMHDR, LRESULT* pResult);
     // Runs the stored row, whichever item the pointer is on.
     void OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult);
+
+private:
+    // Pixels meant for the template's font at 96 dpi, in the dialog's font.
+    int ScaleToFont(int nPixels) const;
 };

@@ -8,6 +8,7 @@ caromix_packages=(
   clang libclang-rt-14-dev
   libx11-dev libxcb1-dev libxext-dev
   xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
+  qt6-wayland weston qt6-base-private-dev libwayland-dev libxkbcommon-dev
   fonts-dejavu-core
   dpkg-dev file lintian appstream desktop-file-utils
 )

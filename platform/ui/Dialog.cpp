@@ -8,6 +8,7 @@
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/qt/DialogBuilder.h"
+#include "platform/ui/qt/DialogUnits.h"
 #include "platform/ui/qt/IconImage.h"
 #include "platform/ui/qt/NativeWindow.h"
 
@@ -97,6 +98,13 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
     // Hides the window, and ends the loop of a modal dialog.
     if (QDialog* pDialog = DialogOf(this)) pDialog->done(nResult);
+}
+
+void CDialog::MapDialogRect(RECT* lpRect) const {
+    const QWidget* pWidget = CNativeWindow::WidgetOf(this);
+    if (pWidget == nullptr) return;
+    const CDialogUnits units(pWidget->font());
+    *lpRect = RECT{units.X(lpRect->left), units.Y(lpRect->top), units.X(lpRect->right), units.Y(lpRect->bottom)};
 }
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {

@@ -37,6 +37,11 @@ public:
     // members, otherwise the other way.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+    // Converts the rectangle from dialog units to pixels with the metrics of
+    // the dialog's font, as its template's controls were placed; unchanged
+    // while there is no window.
+    void MapDialogRect(RECT* lpRect) const;
+
 protected:
     DECLARE_MESSAGE_MAP()
 

@@ -1,5 +1,6 @@
 #include "platform/ui/LockKeys.h"
 
+#include "platform/ui/qt/WaylandLockKeys.h"
 #include "platform/ui/qt/XkbLockKeys.h"
 
 namespace {
@@ -8,7 +9,9 @@ const CLockKeySource* g_pLockKeySource = nullptr;
 
 const CLockKeySource& AfxGetLockKeySource() {
     static const CXkbLockKeys s_system;
-    return g_pLockKeySource != nullptr ? *g_pLockKeySource : s_system;
+    static const CWaylandLockKeys s_wayland;
+    if (g_pLockKeySource != nullptr) return *g_pLockKeySource;
+    return CWaylandLockKeys::IsPlatform() ? static_cast<const CLockKeySource&>(s_wayland) : s_system;
 }
 
 void AfxSetLockKeySource(const CLockKeySource* pSource) { g_pLockKeySource = pSource; }

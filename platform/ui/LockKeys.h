@@ -1,6 +1,8 @@
 // The state of the keyboard's lock keys, for the status bar's CAP, NUM and
 // SCRL panes. The system's source asks the X server (through Xkb) when the
-// program runs on X11; elsewhere the state is unknown. Tests put a source of
+// program runs on X11, and the compositor's keymap and modifiers (through
+// xkbcommon) while a window of the program has the keyboard focus on
+// Wayland; elsewhere the state is unknown. Tests put a source of
 // their own in its place.
 //
 // GUI thread only.

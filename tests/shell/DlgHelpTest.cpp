@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/CmdUI.h"
@@ -52,8 +53,24 @@ TEST_F(HelpDialogTest, TheListFitsItsRowsWithOKBelowItAndTheDialogAroundThem) {
     EXPECT_EQ(rcList.bottom - rcList.top, 16 * nItemHeight);
     EXPECT_EQ(rcOK.top, rcList.bottom + 3);
     EXPECT_EQ(rcDialog.bottom, rcOK.bottom + 10);
-    EXPECT_EQ(list.GetColumnWidth(0), 120);
-    EXPECT_EQ(list.GetColumnWidth(1), (rcList.right - rcList.left) - 125);
+}
+
+// 120 pixels and a margin of 125 are meant for the template's font on a
+// 96-dpi screen, whose horizontal base unit is 6 pixels; they follow the
+// base unit of the dialog's actual font.
+TEST_F(HelpDialogTest, TheColumnWidthsGrowWithTheDialogsFont) {
+    RECT rcTemplate{0, 0, 331, 190};  // the template's size in dialog units
+    Help()->MapDialogRect(&rcTemplate);
+    EXPECT_EQ(rcTemplate.right, HelpWidget()->width()) << "the dialog's width in the mapped units";
+    RECT rcBase{0, 0, 4, 8};
+    Help()->MapDialogRect(&rcBase);
+    const int nBaseX = rcBase.right;
+    const auto scaled = [nBaseX](int nPixels) { return int(std::lround(nPixels * nBaseX / 6.0)); };
+    const CListCtrl& list = Help()->m_listHelp;
+    RECT rcList;
+    list.GetWindowRect(&rcList);
+    EXPECT_EQ(list.GetColumnWidth(0), scaled(120)) << "base unit " << nBaseX;
+    EXPECT_EQ(list.GetColumnWidth(1), (rcList.right - rcList.left) - scaled(125)) << "base unit " << nBaseX;
 }
 
 struct RowEffect {

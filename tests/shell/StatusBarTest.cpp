@@ -2,10 +2,12 @@
 // menu items, the lock-key panes, and View > Toolbar and View > Status Bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <algorithm>
 #include <map>
@@ -73,6 +75,24 @@ TEST_F(StatusBarTest, AHighlightedMenuItemShowsItsPromptAndClosingTheMenuTheIdle
     }
     EXPECT_TRUE(MessagePane().empty());
     pView->hide();
+    EXPECT_EQ(MessagePane(), String(AFX_IDS_IDLEMESSAGE));
+}
+
+TEST_F(StatusBarTest, ADisabledMenuItemUnderThePointerShowsItsPromptLikeAnEnabledOne) {
+    RunUntilIdle();
+    QMenu* pFile = Menu(0);
+    pFile->popup(QPoint(0, 0));
+    QAction* pDelete = Item(pFile, ID_FILE_DELETE);
+    ASSERT_FALSE(pDelete->isEnabled());  // nothing is selected
+    pFile->setActiveAction(Item(pFile, ID_FILE_NEW));
+    ASSERT_FALSE(MessagePane().empty());  // New has the framework's prompt
+    const QPoint onDelete = pFile->actionGeometry(pDelete).center();
+    QMouseEvent move(QEvent::MouseMove, onDelete, pFile->mapToGlobal(onDelete), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(pFile, &move);
+    // Delete is the program's own command: no prompt.
+    EXPECT_EQ(MessagePane(), L"");
+    pFile->hide();
     EXPECT_EQ(MessagePane(), String(AFX_IDS_IDLEMESSAGE));
 }
 

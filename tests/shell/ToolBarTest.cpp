@@ -162,6 +162,44 @@ TEST_F(ToolBarTest, SetHeightDoesNotShowAHiddenToolBarAndShowsWithIt) {
     }
 }
 
+// Whether the button shows its image of the strip pixel for pixel somewhere
+// on its face: neither scaled nor cut.
+bool ShowsImageWhole(QToolButton* pButton, const QImage& image) {
+    const QImage face = pButton->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int dy = 0; dy + image.height() <= face.height(); ++dy) {
+        for (int dx = 0; dx + image.width() <= face.width(); ++dx) {
+            bool bSame = true;
+            for (int y = 0; y < image.height() && bSame; ++y) {
+                for (int x = 0; x < image.width() && bSame; ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    bSame = qAlpha(pixel) == 0 || face.pixel(dx + x, dy + y) == pixel;
+                }
+            }
+            if (bSame) return true;
+        }
+    }
+    return false;
+}
+
+// The help dialog's Tool Bar row sets the height while the bar is hidden;
+// shown again, the bar keeps its images at their size.
+TEST_F(ToolBarTest, SetHeightLeavesTheButtonsImagesUnscaled) {
+    CToolBar& bar = Frame()->m_ToolBar;
+    bar.GetParent()->ShowWindow(SW_HIDE);
+    bar.SetHeight(20);
+    Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    RunUntilIdle();
+    ASSERT_EQ(Buttons()->height(), 20);
+    for (QAction* pAction : ButtonActions()) {
+        auto* pButton = qobject_cast<QToolButton*>(Buttons()->widgetForAction(pAction));
+        ASSERT_NE(pButton, nullptr);
+        // A disabled button shows the greyed image.
+        const QIcon::Mode mode = pAction->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QImage image = pAction->icon().pixmap(QSize(Table().cx, Table().cy), 1.0, mode).toImage();
+        EXPECT_TRUE(ShowsImageWhole(pButton, image.convertToFormat(QImage::Format_ARGB32))) << pAction->data().toUInt();
+    }
+}
+
 TEST_F(ToolBarTest, DocksAtAnySideLyingAlongIt) {
     struct SideCase {
         UINT nDockBarID;

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/BarButtons.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QToolButton>
 
 #include "platform/ui/AfxRes.h"
@@ -8,7 +9,8 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/qt/NativeWindow.h"
 
-CBarButtons::CBarButtons(QToolBar* pToolBar) : QObject(pToolBar), m_pToolBar(pToolBar) {
+CBarButtons::CBarButtons(QToolBar* pToolBar)
+    : QObject(pToolBar), m_pToolBar(pToolBar), m_styleMargins(pToolBar->layout()->contentsMargins()) {
     connect(pToolBar, &QToolBar::orientationChanged, this, [this] { ApplyHeight(); });
 }
 
@@ -27,8 +29,13 @@ void CBarButtons::SetHeight(int cyHeight) {
 
 void CBarButtons::ApplyHeight() {
     if (m_cyHeight > 0 && m_pToolBar->orientation() == Qt::Horizontal) {
+        // The buttons take the whole height: with the bar's margins above and
+        // below them, a bar of 20 pixels would leave them too little room,
+        // and Qt would shrink their images to fit.
+        m_pToolBar->layout()->setContentsMargins(m_styleMargins.left(), 0, m_styleMargins.right(), 0);
         m_pToolBar->setFixedHeight(m_cyHeight);
     } else {
+        m_pToolBar->layout()->setContentsMargins(m_styleMargins);
         m_pToolBar->setMinimumHeight(0);
         m_pToolBar->setMaximumHeight(QWIDGETSIZE_MAX);
     }

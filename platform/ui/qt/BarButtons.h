@@ -1,7 +1,7 @@
 // CBarButtons: the Qt side of a toolbar's buttons. While the pointer rests
 // on a button, the frame's status bar shows the button's prompt (with
 // CBRS_FLYBY); its tooltip shows only with CBRS_TOOLTIPS. It keeps the bar's
-// height while the bar lies horizontally.
+// height while the bar lies horizontally, the buttons' images at their size.
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
@@ -26,5 +26,6 @@ private:
     void ApplyHeight();
 
     QToolBar* m_pToolBar;
+    QMargins m_styleMargins;  // the margins that the style gives the buttons' row
     int m_cyHeight = 0;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <set>
 
@@ -20,6 +21,17 @@ CFrameCommands::CFrameCommands(CFrameWnd* pFrame, QMainWindow* pWindow) : m_pFra
 }
 
 bool CFrameCommands::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::MouseMove) {
+        // Qt highlights no disabled item and so reports none as hovered; its
+        // prompt shows all the same, as an enabled item's would.
+        if (auto* pMenu = qobject_cast<QMenu*>(pWatched)) {
+            const QAction* pAction = pMenu->actionAt(static_cast<QMouseEvent*>(pEvent)->position().toPoint());
+            if (pAction != nullptr && !pAction->isSeparator() && !pAction->isEnabled()) {
+                m_pFrame->SetMessageTracking(pAction->data().toUInt());
+            }
+        }
+        return false;
+    }
     return pWatched == m_pWindow && pEvent->type() == QEvent::StatusTip;
 }
 
@@ -53,6 +65,7 @@ void CFrameCommands::LoadMenu(const RES_MENU& menu) {
             pMenu->addAction(pAction);
         }
         connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateMenu(pMenu); });
+        pMenu->installEventFilter(this);
         connect(pMenu, &QMenu::hovered, this, [this](const QAction* pAction) {
             if (!pAction->isSeparator()) m_pFrame->SetMessageTracking(pAction->data().toUInt());
         });

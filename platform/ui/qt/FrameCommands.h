@@ -3,8 +3,9 @@
 // chosen menu item or button sends WM_COMMAND to the frame; an accelerator
 // sends it marked as coming from an accelerator. Before a menu opens, the
 // update rule of each of its items runs along the frame's command route.
-// It tells the frame which menu item is highlighted, and when the GUI
-// thread's event loop is about to wait, so that the frame does its idle work.
+// It tells the frame which menu item is highlighted (a disabled one while the
+// pointer is on it), and when the GUI thread's event loop is about to wait,
+// so that the frame does its idle work.
 // Qt's own status tips are kept out: the frame's message pane decides.
 //
 // Inside platform/ui only; GUI thread only.

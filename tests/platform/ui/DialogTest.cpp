@@ -69,6 +69,43 @@ TEST_F(DialogTest, DialogUnitsAreQuartersOfALetterAndEighthsOfALine) {
     }
 }
 
+TEST_F(DialogTest, MapDialogRectConvertsWithTheDialogsFont) {
+    for (UINT nIDD : {IDD_TEST, IDD_TEST_LARGE}) {
+        CTestDialog dlg(nIDD);
+        RECT rcUnits{0, 0, 200, 120};  // the template's size
+        dlg.MapDialogRect(&rcUnits);
+        EXPECT_EQ(rcUnits, (RECT{0, 0, 200, 120})) << "no window, nothing to measure with";
+        ASSERT_TRUE(dlg.Create(nIDD));
+        RECT rcClient;
+        dlg.GetClientRect(&rcClient);
+        dlg.MapDialogRect(&rcUnits);
+        EXPECT_EQ(rcUnits, rcClient) << nIDD;
+        // The label, 40 by 8 units at 10,8.
+        RECT rcLabel{10, 8, 50, 16};
+        dlg.MapDialogRect(&rcLabel);
+        RECT rcShown;
+        dlg.GetDlgItem(IDC_TEST_LABEL)->GetWindowRect(&rcShown);
+        dlg.ScreenToClient(&rcShown);
+        EXPECT_EQ(rcLabel, rcShown) << nIDD;
+    }
+}
+
+// A fixed-size dialog with a caption and a system menu: the window manager
+// is asked for a title bar and a close box, and for neither minimise nor
+// maximise.
+TEST_F(DialogTest, AFixedDialogAsksForACaptionAndACloseBoxOnly) {
+    CTestDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_TEST));
+    const QWidget* pWidget = WidgetOf(&dlg);
+    const Qt::WindowFlags flags = pWidget->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(pWidget->minimumSize(), pWidget->maximumSize());
+}
+
 TEST_F(DialogTest, TheFocusStartsOnTheFirstTabStop) {
     CTestDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_TEST));

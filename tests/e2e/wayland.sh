@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# End-to-end test on native Wayland: the real program on Qt's wayland
+# platform under a weston of its own, checked by the titles it gives its
+# window, by weston's screenshots and by how it ends on SIGTERM.
+#   wayland.sh CAROMIX_BINARY OUTPUT_DIR
+#
+# First under weston's headless backend, which has no input devices: the
+# window is mapped, keeps its white field while it runs, and ends cleanly.
+# Then under weston's X11 backend in an Xvfb of its own, whose keyboard
+# (driven with xdotool) is weston's seat: balls run, and the lock-key panes
+# follow Caps Lock.
+set -euo pipefail
+bin=$(realpath "$1")
+out=$(realpath -m "$2")
+rm -rf "$out"
+mkdir -p "$out/shots"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "--- $*"; }
+
+# A runtime folder and sockets of our own, so that no other compositor on
+# the machine is reached and none of ours is left behind.
+runtime=$(mktemp -d /tmp/caromix-wayland.XXXXXX)
+export XDG_RUNTIME_DIR=$runtime
+pid=
+weston=
+xvfb=
+cleanup() {
+  for p in $pid $weston $xvfb; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+# start_weston NAME BACKEND_OPTION...: a weston on socket caromix-NAME whose
+# log records every request (the "proto" scope), among them the window's
+# titles. --debug offers weston's screenshooter to clients; no idle timeout,
+# since a faded screen would hide the window.
+start_weston() {
+  local name=$1
+  shift
+  log=$out/weston-$name.log
+  export WAYLAND_DISPLAY=caromix-$name-$$
+  weston "$@" --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --no-config \
+    --idle-time=0 --debug --log="$log" --logger-scopes=log,proto >"$out/weston-$name.out" 2>&1 &
+  weston=$!
+  for _ in $(seq 200); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.025; done
+  [ -S "$runtime/$WAYLAND_DISPLAY" ] || fail "weston ($name) made no socket"
+}
+stop_weston() {
+  kill "$weston"
+  wait "$weston" 2>/dev/null || true
+  weston=
+}
+
+# start_program NAME: the program on the wayland platform, its standard
+# error in caromix-NAME.err.
+start_program() {
+  err=$out/caromix-$1.err
+  env -u DISPLAY QT_QPA_PLATFORM=wayland "$bin" >"$out/caromix-$1.out" 2>"$err" &
+  pid=$!
+}
+# wait_title TEXT: until the program has given its window that title.
+wait_title() {
+  for _ in $(seq 400); do grep -qF "set_title(\"$1\")" "$log" && return 0; sleep 0.025; done
+  fail "no window titled '$1'"
+}
+
+# screenshot NAME: weston's picture of its whole output, as NAME.png.
+screenshot() {
+  local before made
+  before=$(ls "$out/shots")
+  (cd "$out/shots" && weston-screenshooter) || fail "weston-screenshooter failed"
+  made=$(comm -13 <(echo "$before") <(ls "$out/shots") | head -n 1)
+  [ -n "$made" ] || fail "weston-screenshooter saved nothing"
+  mv "$out/shots/$made" "$out/$1.png"
+}
+# non_white NAME: the pixels that are not white in the field of the maximised
+# window, below its bars and clear of the pointer at the left.
+non_white() {
+  convert "$out/$1.png" -crop 980x600+30+125 +repage \
+    -fill black +opaque white -negate -format "%[fx:round(mean*w*h)]" info:
+}
+# wait_white NAME: until the middle of the output is the white field.
+wait_white() {
+  for _ in $(seq 40); do
+    screenshot "$1"
+    [ "$(non_white "$1")" -eq 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$(non_white "$1") pixels that are not white where the field should be"
+}
+# cap_pane NAME: the dark pixels of the CAP pane, the second of the four at
+# the right end of the status bar: its text, when it shows any.
+cap_pane() {
+  convert "$out/$1.png" -crop 150x24+860+742 +repage -colorspace Gray -threshold 50% -negate \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+
+# end_by_sigterm: SIGTERM ends the program through the normal close path with
+# exit code 0, and it said nothing on standard error but Qt's wayland
+# plugin's lines.
+end_by_sigterm() {
+  kill -TERM "$pid"
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
+  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after SIGTERM"
+  local rc=0
+  wait "$pid" || rc=$?
+  pid=
+  [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
+  if grep -v '^qt\.qpa\.wayland' "$err" >"$out/foreign.err"; then
+    cat "$out/foreign.err" >&2
+    fail "standard error has lines of its own"
+  fi
+}
+
+step "headless: start-up on the wayland platform"
+start_weston headless --backend=headless-backend.so
+start_program headless
+wait_title "Caromix - 0 Balls"
+
+step "headless: the window is mapped, its white field in the middle of the output"
+wait_white mapped
+
+step "headless: it keeps running and drawing for two seconds"
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+screenshot running
+[ "$(non_white running)" -eq 0 ] || fail "the field is no longer white"
+[ "$(cap_pane running)" -eq 0 ] || fail "the CAP pane shows text without a keyboard"
+
+step "headless: SIGTERM ends it with exit code 0 and a quiet standard error"
+end_by_sigterm
+stop_weston
+
+step "keyboard: weston's X11 backend in an Xvfb of its own"
+for n in $(seq 91 199); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_weston x11 --backend=x11-backend.so
+# Weston's pointer starts in the middle of its output; a motion in its window
+# takes it down to the status bar's message pane, off the checked pixels.
+xdotool mousemove 20 700 sleep 0.2 mousemove 10 690
+start_program x11
+wait_title "Caromix - 0 Balls"
+wait_white keyboard
+# The keys go to weston's window, and weston gives them to the program's.
+output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }')
+[ -n "$output" ] || fail "no window of weston on the X display"
+key() { xdotool windowfocus --sync "$output" key "$@"; }
+
+step "keyboard: Ctrl+N four times, four balls on the field"
+key ctrl+n ctrl+n ctrl+n ctrl+n
+wait_title "Caromix - 4 Balls"
+sleep 0.2
+screenshot balls
+[ "$(non_white balls)" -ge 4000 ] || fail "only $(non_white balls) coloured pixels in the field"
+
+step "keyboard: the CAP pane shows while Caps Lock is on"
+[ "$(cap_pane balls)" -eq 0 ] || fail "the CAP pane shows text before Caps Lock"
+key Caps_Lock
+on=
+for _ in $(seq 20); do screenshot caps-on; [ "$(cap_pane caps-on)" -gt 0 ] && { on=1; break; }; sleep 0.1; done
+[ -n "$on" ] || fail "the CAP pane stays blank with Caps Lock on"
+key Caps_Lock
+off=
+for _ in $(seq 20); do screenshot caps-off; [ "$(cap_pane caps-off)" -eq 0 ] && { off=1; break; }; sleep 0.1; done
+[ -n "$off" ] || fail "the CAP pane still shows with Caps Lock off"
+
+step "keyboard: SIGTERM ends it with exit code 0 and a quiet standard error"
+end_by_sigterm
+echo "wayland: all steps passed"
