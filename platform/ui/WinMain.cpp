@@ -50,8 +50,11 @@ int AfxWinMain(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     AfxEndWhenDisplayIsLost();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
-    // Desktops find the program's entry and icon by the name it was installed under.
-    QGuiApplication::setDesktopFileName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    // Desktops find the program's entry and icon by that entry's name (the
+    // Wayland app id): the one that main gave, or else the executable's.
+    if (QGuiApplication::desktopFileName().isEmpty()) {
+        QGuiApplication::setDesktopFileName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    }
 
     int nExitCode = 0;
     if (pApp->InitInstance()) {
