@@ -16,6 +16,10 @@
 
 int AfxWinMain(int argc, char* argv[]) {
     AfxOpenStandardStreams();
+    // A write into a connection whose other end has gone (a reader of the
+    // help text that has ended, an X connection that the server or xkill
+    // closed) fails and is reported, rather than end the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr) return -1;
     if (pApp->m_strAppName.empty()) AfxLoadString(AFX_IDS_APP_TITLE, pApp->m_strAppName);
@@ -37,9 +41,6 @@ int AfxWinMain(int argc, char* argv[]) {
     toolkitArgv.push_back(nullptr);
     int nToolkitArgc = cmdInfo.EndsWithoutWindow() ? 1 : int(toolkitArgs.size());
     if (cmdInfo.EndsWithoutWindow()) {
-        // A reader that has gone makes the write fail, which is reported,
-        // rather than end the program by a signal.
-        std::signal(SIGPIPE, SIG_IGN);
         const QCoreApplication coreApp(nToolkitArgc, toolkitArgv.data());
         pApp->ProcessShellCommand(cmdInfo);
         return pApp->ExitInstance();

@@ -57,7 +57,11 @@ stop_weston() {
 # error in caromix-NAME.err.
 start_program() {
   err=$out/caromix-$1.err
-  env -u DISPLAY QT_QPA_PLATFORM=wayland "$bin" >"$out/caromix-$1.out" 2>"$err" &
+  # Full stacks under AddressSanitizer, so that the leak suppressions can
+  # name the libraries that keep what they set up until the process ends,
+  # and no list of the suppressions used on the standard error.
+  env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:-} fast_unwind_on_malloc=0" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:-} print_suppressions=0" "$bin" >"$out/caromix-$1.out" 2>"$err" &
   pid=$!
 }
 # wait_title TEXT: until the program has given its window that title.
@@ -154,7 +158,15 @@ output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }
 key() { xdotool windowfocus --sync "$output" key "$@"; }
 
 step "keyboard: Ctrl+N four times, four balls on the field"
-key ctrl+n ctrl+n ctrl+n ctrl+n
+# A key can come before weston has given the program's window the keyboard:
+# Ctrl+N until the first ball shows, and then three more make four.
+first=
+for _ in $(seq 20); do
+  key ctrl+n
+  for _ in $(seq 40); do grep -qF 'set_title("Caromix - 1 Balls")' "$log" && { first=1; break 2; }; sleep 0.025; done
+done
+[ -n "$first" ] || fail "Ctrl+N started no ball"
+key ctrl+n ctrl+n ctrl+n
 wait_title "Caromix - 4 Balls"
 sleep 0.2
 screenshot balls
