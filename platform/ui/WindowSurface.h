@@ -18,7 +18,11 @@ public:
     // A DC on the surface, resized to cx by cy first (new pixels are white).
     // A zero size gives a DC that draws nothing visible.
     CDC* Open(int cx, int cy);
+    // Ends the DC and keeps what it changed for GetChangedRects.
     void Close();
+    // Rectangles that cover what the DC of the latest Open changed; the
+    // window shows only those anew.
+    const std::vector<RECT>& GetChangedRects() const { return m_changed; }
 
     // What GetDeviceCaps reports for HORZRES and VERTRES on DCs made from
     // the window's DC.
@@ -38,4 +42,5 @@ private:
     int m_cy = 0;
     SIZE m_display = CDC::kDefaultDisplay;
     CDC m_dc;
+    std::vector<RECT> m_changed;
 };
