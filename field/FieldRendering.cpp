@@ -92,8 +92,10 @@ BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {
     m_damage.Reset(nWidth, nHeight);
     for (const RECT& rc : m_rcLastSquares) m_damage.AddRect(rc);
     for (const auto& [pBall, rc] : m_frameBalls) m_damage.AddRect(rc);
-    // Past half the field, tiles cost more than they save.
-    return m_damage.GetArea() * 2 <= std::int64_t(nWidth) * nHeight;
+    // Past a quarter of the field, or in very many pieces, tiles cost more
+    // than they save.
+    constexpr std::size_t kMaxPieces = 4096;
+    return m_damage.GetArea() * 4 <= std::int64_t(nWidth) * nHeight && m_damage.GetRects().size() <= kMaxPieces;
 }
 
 // The window system may have lost any part of the window.

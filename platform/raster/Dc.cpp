@@ -78,6 +78,13 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
                  std::int64_t width, std::int64_t height, std::int64_t xSrc, std::int64_t ySrc) {
     const std::vector<RECT>* clip = to.clipRects();
     to.noteDrawn(x, y, width, height);
+    // A copy limited to tiles is a small one: the tiles stay in the cache
+    // from their drawing to their copy anyway.
+    if (clip != nullptr && !sharePixels(from, dest)) {
+        src.settle();
+        copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
+        return;
+    }
     if (sharePixels(from, dest)) {
         src.settle();
         if (clip == nullptr) {
@@ -101,7 +108,7 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         [&](int y0, int y1) {
             const std::int64_t first = std::max<std::int64_t>(ySrc, y0);
             const std::int64_t last = std::min<std::int64_t>(ySrc + height, y1);
-            if (last > first) copyClipped(dest, clip, x, y + (first - ySrc), width, last - first, from, xSrc, first);
+            if (last > first) copyRect(dest, x, y + (first - ySrc), width, last - first, from, xSrc, first);
         },
         pixels);
 }

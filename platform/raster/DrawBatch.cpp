@@ -44,6 +44,10 @@ std::int64_t pixelsOn(const Surface& surface, std::int64_t left, std::int64_t to
 
 }  // namespace
 
+int DrawBatch::BandRowsFor(int nWidth) { return bandRowsFor(Surface{nullptr, nWidth, 0, nWidth}); }
+
+int DrawBatch::ThreadsFor(std::int64_t nPixels) { return threadsFor(nPixels); }
+
 void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
                         std::int64_t height, std::uint32_t pixel) {
     EllipsePaint paint;

@@ -9,6 +9,7 @@ void CTileRegion::Reset(int width, int height) {
     m_nRows = (m_cy + kTile - 1) / kTile;
     m_nWords = std::size_t(m_nCols + 63) / 64;
     m_bits.assign(m_nWords * std::size_t(m_nRows), 0);
+    m_bRectsValid = false;
 }
 
 void CTileRegion::AddRect(const RECT& rc) {
@@ -17,6 +18,7 @@ void CTileRegion::AddRect(const RECT& rc) {
     const int right = std::min<LONG>(rc.right, m_cx);
     const int bottom = std::min<LONG>(rc.bottom, m_cy);
     if (right <= left || bottom <= top) return;
+    m_bRectsValid = false;
     const int col0 = left / kTile;
     const int col1 = (right - 1) / kTile;  // the last column touched
     for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
@@ -43,8 +45,10 @@ std::int64_t CTileRegion::GetArea() const {
 
 // Runs of set tiles row by row; a run that spans the same columns as one of
 // the row above lengthens that rectangle instead of starting its own.
-std::vector<RECT> CTileRegion::GetRects() const {
-    std::vector<RECT> rects;
+const std::vector<RECT>& CTileRegion::GetRects() const {
+    if (m_bRectsValid) return m_rects;
+    std::vector<RECT>& rects = m_rects;
+    rects.clear();
     std::vector<std::size_t> above;  // rectangles that end at this row's top, by left edge
     std::vector<std::size_t> here;
     for (int row = 0; row < m_nRows; ++row) {
@@ -54,7 +58,9 @@ std::vector<RECT> CTileRegion::GetRects() const {
         std::size_t a = 0;
         for (int col = 0; col < m_nCols;) {
             if (!IsSet(col, row)) {
-                ++col;
+                // A word of empty tiles at once: most of a frame's are.
+                const bool bWordEmpty = col % 64 == 0 && m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] == 0;
+                col += bWordEmpty ? 64 : 1;
                 continue;
             }
             const int first = col;
@@ -72,5 +78,6 @@ std::vector<RECT> CTileRegion::GetRects() const {
         }
         above.swap(here);
     }
+    m_bRectsValid = true;
     return rects;
 }

@@ -27,7 +27,8 @@ public:
     std::int64_t GetArea() const;
     // Disjoint rectangles that cover the region exactly, by their top
     // edges; tile-aligned but cut at the area's right and bottom edges.
-    std::vector<RECT> GetRects() const;
+    // Valid until the region changes.
+    const std::vector<RECT>& GetRects() const;
 
 private:
     bool IsSet(int col, int row) const {
@@ -40,4 +41,7 @@ private:
     int m_nRows = 0;
     std::size_t m_nWords = 0;  // per row of tiles
     std::vector<std::uint64_t> m_bits;
+    // GetRects's answer, made on the first call after a change.
+    mutable std::vector<RECT> m_rects;
+    mutable bool m_bRectsValid = false;
 };

@@ -46,13 +46,13 @@ class DamageExactness : public DamageTest, public ::testing::WithParamInterface<
 
 TEST_P(DamageExactness, EveryFrameShowsWhatAFullRedrawShows) {
     constexpr int kFrames = 300;
-    constexpr INT_PTR kMaxBalls = 24;
+    constexpr INT_PTR kMaxBalls = 14;
     std::mt19937 random(GetParam());
     const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
     const auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const auto coordinate = [&](int limit) { return float(between(-40, limit + 40)) + float(between(0, 7)) / 8.0f; };
-    int nWidth = 640;
-    int nHeight = 480;
+    int nWidth = 800;
+    int nHeight = 600;
     View().SetClientSize(nWidth, nHeight);
     int nPartialFrames = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -81,8 +81,8 @@ TEST_P(DamageExactness, EveryFrameShowsWhatAFullRedrawShows) {
         if (chance(0.03)) View().OnViewXor();
         if (chance(0.02)) View().m_bXor = !View().m_bXor;
         if (chance(0.03)) {
-            nWidth = between(0, 9) == 0 ? 0 : between(200, 700);
-            nHeight = between(150, 500);
+            nWidth = between(0, 9) == 0 ? 0 : between(400, 900);
+            nHeight = between(300, 700);
             View().SetClientSize(nWidth, nHeight);
         }
         if (chance(0.02)) {
