@@ -78,27 +78,21 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
                  std::int64_t width, std::int64_t height, std::int64_t xSrc, std::int64_t ySrc) {
     const std::vector<RECT>* clip = to.clipRects();
     to.noteDrawn(x, y, width, height);
+    const bool bShared = sharePixels(from, dest);
     // A copy limited to tiles is a small one: the tiles stay in the cache
     // from their drawing to their copy anyway.
-    if (clip != nullptr && !sharePixels(from, dest)) {
+    if (clip != nullptr || bShared) {
         src.settle();
-        copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
-        return;
-    }
-    if (sharePixels(from, dest)) {
-        src.settle();
-        if (clip == nullptr) {
-            copyRect(dest, x, y, width, height, from, xSrc, ySrc);
+        if (!bShared || clip == nullptr) {
+            copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
             return;
         }
         // Clipped pieces, copied one after the other, could read what an
         // earlier one wrote: copy from a still picture of the source.
-        const std::int64_t w = std::clamp<std::int64_t>(width, 0, from.width);
-        const std::int64_t h = std::clamp<std::int64_t>(height, 0, from.height);
-        std::vector<std::uint32_t> still(std::size_t(w * h));
-        const Surface stillSurface{still.data(), int(w), int(h), std::ptrdiff_t(w)};
-        copyRect(stillSurface, 0, 0, w, h, from, xSrc, ySrc);
-        copyClipped(dest, clip, x, y, w, h, stillSurface, 0, 0);
+        std::vector<std::uint32_t> still(std::size_t(from.width) * std::size_t(from.height));
+        const Surface stillSurface{still.data(), from.width, from.height, std::ptrdiff_t(from.width)};
+        copyRect(stillSurface, 0, 0, from.width, from.height, from, 0, 0);
+        copyClipped(dest, clip, x, y, width, height, stillSurface, xSrc, ySrc);
         return;
     }
     const std::int64_t pixels = std::clamp<std::int64_t>(width, 0, from.width) *

@@ -205,4 +205,37 @@ TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
     }
 }
 
+// A clipped copy within one DC reads every source pixel as it was before
+// the copy, however its pieces overlap.
+TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
+    Brushes brushes;
+    MemoryDc memory;
+    drawScene(memory.dc, brushes, 6);
+    TestSurface before(kWidth, kHeight, kGround);
+    ASSERT_TRUE(before.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    CTileRegion region;
+    region.Reset(kWidth, kHeight);
+    region.AddRect(RECT{0, 0, 400, 300});
+    region.AddRect(RECT{16, 304, 400, 600});  // its source reaches into the first rectangle
+    constexpr int kDx = 37;
+    constexpr int kDy = 21;
+    memory.dc.SelectClipRegion(&region);
+    ASSERT_TRUE(memory.dc.BitBlt(kDx, kDy, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    memory.dc.SelectClipRegion(nullptr);
+    TestSurface after(kWidth, kHeight, kGround);
+    ASSERT_TRUE(after.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    const auto inRegion = [&](int px, int py) {
+        for (const RECT& rc : region.GetRects()) {
+            if (px >= rc.left && px < rc.right && py >= rc.top && py < rc.bottom) return true;
+        }
+        return false;
+    };
+    for (int py = 0; py < kHeight; py += 3) {
+        for (int px = 0; px < kWidth; px += 3) {
+            const bool bMoved = inRegion(px, py) && px >= kDx && py >= kDy;
+            ASSERT_EQ(after.at(px, py), bMoved ? before.at(px - kDx, py - kDy) : before.at(px, py)) << px << "," << py;
+        }
+    }
+}
+
 }  // namespace
