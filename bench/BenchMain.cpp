@@ -58,11 +58,6 @@ struct Options {
     std::vector<int> balls{10, 100, 1000, 2000, 4000, 8000, 12000};
     double fWindow = 8.0;
     double fGuiSeconds = 3.0;  // per way and ball count; 0 leaves the GUI cost out
-    // Up to 1000 balls a tick's pairs are a few microseconds against the
-    // ten that its pause costs, and the collision cost is the difference:
-    // these rows measure over this many times the window, more spans of a
-    // second to find the least contended one in.
-    double fSmallFieldWindows = 3.0;
     double fWarmup = 1.0;
     std::string outDir = "bench/results";
 };
@@ -167,7 +162,7 @@ int main(int argc, char** argv) {
         FieldConfig config;
         config.nBalls = nBalls;
         config.fWarmup = options.fWarmup;
-        config.fWindow = nBalls <= 1000 ? options.fWindow * options.fSmallFieldWindows : options.fWindow;
+        config.fWindow = options.fWindow;
         const FieldResult field = RunField(config);
         // Measured once the field has gone, on a quieter machine.
         const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 15, 0.04);
