@@ -1,6 +1,7 @@
 #include "platform/raster/TileRegion.h"
 
 #include <algorithm>
+#include <bit>
 
 void CTileRegion::Reset(int width, int height) {
     m_cx = std::max(width, 0);
@@ -37,9 +38,20 @@ bool CTileRegion::IsEmpty() const {
     return std::all_of(m_bits.begin(), m_bits.end(), [](std::uint64_t w) { return w == 0; });
 }
 
+// Counted tile by tile, without making the rectangles: a frame asks before
+// it knows whether it wants them.
 std::int64_t CTileRegion::GetArea() const {
+    if (m_nCols == 0) return 0;
+    const int nLastWidth = m_cx - (m_nCols - 1) * kTile;
     std::int64_t area = 0;
-    for (const RECT& rc : GetRects()) area += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
+    for (int row = 0; row < m_nRows; ++row) {
+        const int nHeight = std::min(kTile, m_cy - row * kTile);
+        const std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
+        std::int64_t nTiles = 0;
+        for (std::size_t w = 0; w < m_nWords; ++w) nTiles += std::popcount(words[w]);
+        const bool bLast = IsSet(m_nCols - 1, row);
+        area += nHeight * ((nTiles - bLast) * kTile + (bLast ? nLastWidth : 0));
+    }
     return area;
 }
 
