@@ -20,6 +20,7 @@ CDC* CWindowSurface::Open(int cx, int cy) {
 }
 
 void CWindowSurface::Close() {
+    if (m_dc.GetSafeHdc() == nullptr) return;  // closed already: a DC released twice
     // What the scratch pixel of an empty client area took shows nowhere.
     m_changed = m_cx > 0 && m_cy > 0 ? m_dc.TakeDrawnRects() : std::vector<RECT>{};
     m_dc.DeleteDC();
