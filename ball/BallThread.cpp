@@ -7,7 +7,6 @@
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
 #include "ball/CentreCell.h"
-#include "ball/DrawLockProbe.h"
 #include "ball/RosterHold.h"
 #include "ball/StopEvent.h"
 #include "field/CaromixView.h"
@@ -16,20 +15,6 @@
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
 
-namespace {
-// Takes a ball's lock that try_lock found held by a ball thread, and tells
-// the benchmark's probe, when one is set, how long that took.
-void WaitForDrawLock(std::unique_lock<std::mutex>& lock) {
-    const DrawLockWaitProbe pfnProbe = g_pfnDrawLockWait.load(std::memory_order_acquire);
-    if (pfnProbe == nullptr) {
-        lock.lock();
-        return;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    lock.lock();
-    pfnProbe(std::chrono::steady_clock::now() - start);
-}
-}  // namespace
 
 // The centre has no value until InitBall; NaN makes every cheap test send
 // the pair to the locked path, which skips balls that are not started.
@@ -142,14 +127,28 @@ void CBallThread::Collide(CBallThread* pOther) {
 
 void CBallThread::Draw(CDC* pDC) {
     RECT rc;
+    if (GetDrawSquare(rc)) Draw(pDC, rc);
+}
+
+BOOL CBallThread::GetDrawSquare(RECT& rcSquare) const {
+    float fX = 0.0f;
+    float fY = 0.0f;
+    if (!GetCentre(fX, fY)) return FALSE;
+    rcSquare = BoundingSquare(fX, fY, m_pView->m_nRadius);
+    return TRUE;
+}
+
+void CBallThread::Draw(CDC* pDC, const RECT& rcSquare) {
+    if (!IsStarted()) return;
     {
+        // The GUI never waits for a ball thread to draw its ball.
         std::unique_lock lock(m_mxMotion, std::try_to_lock);
-        if (!lock.owns_lock()) WaitForDrawLock(lock);
-        CAROMIX_DELAY_POINT("BallThread.Draw");
-        if (!IsStarted()) return;
-        rc = BoundingSquare(m_fX, m_fY, m_pView->m_nRadius);
-        m_rcBall = rc;
+        if (lock.owns_lock()) {
+            CAROMIX_DELAY_POINT("BallThread.Draw");
+            m_rcBall = rcSquare;
+        }
     }
+    const RECT& rc = rcSquare;
     CBrush* pOldBrush = pDC->SelectObject(&m_brFill);
     pDC->Ellipse(rc.left, rc.top, rc.right, rc.bottom);
     pDC->SelectObject(pOldBrush);

@@ -100,6 +100,14 @@ public:
     // and background mode as it found them. GUI thread; draws nothing
     // before the ball is started.
     void Draw(CDC* pDC);
+    // GUI thread: the square that Draw paints now, from one reading of the
+    // centre that waits for no lock; FALSE before the ball is started.
+    BOOL GetDrawSquare(RECT& rcSquare) const;
+    // Draw over a square that GetDrawSquare gave, so that a frame knows
+    // beforehand where each ball lands. m_rcBall is refreshed unless the
+    // ball's thread holds the lock just then; its tick sets it anew from
+    // the centre before it uses it.
+    void Draw(CDC* pDC, const RECT& rcSquare);
     // The bounding square of the latest tick or drawing.
     RECT GetBallRect() const;
 

@@ -2,7 +2,12 @@
 // reports each measurement as a ratio against a reference measured in the
 // same run. Prints a table, writes a CSV and an SVG plot.
 //
+// First, what a desktop user pays: the GUI thread's CPU and the bytes
+// copied per frame on a 1920 x 1080 client area with 0, 10 and 100 balls,
+// against full redraws.
+//
 //   caromix_bench [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]
+//                 [--gui-seconds S]
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,9 +20,11 @@
 
 #include <unistd.h>
 
+#include "bench/BandwidthFloor.h"
 #include "bench/BenchRow.h"
 #include "bench/DcFrame.h"
 #include "bench/FieldRun.h"
+#include "bench/GuiCost.h"
 #include "bench/Machine.h"
 #include "bench/PairLoop.h"
 #include "bench/ReferenceFrame.h"
@@ -50,8 +57,9 @@ void RestartWithoutLibraryCaches(char** argv) {
 }
 
 struct Options {
-    std::vector<int> balls{10, 100, 1000, 2000, 4000, 8000};
+    std::vector<int> balls{10, 100, 1000, 2000, 4000, 8000, 12000};
     double fWindow = 8.0;
+    double fGuiSeconds = 3.0;  // per way and ball count; 0 leaves the GUI cost out
     double fWarmup = 1.0;
     std::string outDir = "bench/results";
 };
@@ -68,6 +76,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.fWindow = std::atof(value.c_str());
         } else if (key == "--warmup") {
             options.fWarmup = std::atof(value.c_str());
+        } else if (key == "--gui-seconds") {
+            options.fGuiSeconds = std::atof(value.c_str());
         } else if (key == "--out") {
             options.outDir = value;
         } else {
@@ -109,16 +119,31 @@ int main(int argc, char** argv) {
     RestartWithoutLibraryCaches(argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR] [--gui-seconds S]\n", argv[0]);
         return 2;
     }
     constexpr int kRadius = 25;  // the view's, for sizing before a view exists
     constexpr int kPeriodMs = 25;
     const std::string machine = MachineDescription();
     std::printf("%s\n\n", machine.c_str());
+    const Targets targets;
+    bool bGuiHeld = true;
+    if (options.fGuiSeconds > 0.0) {
+        std::printf("GUI cost on a 1920x1080 client area, frames of what changed against full redraws:\n");
+        std::printf("%5s | %10s %10s %6s | %12s %12s | %s\n", "N", "cpu ms/s", "full ms/s", "ratio", "bytes/frame",
+                    "full b/frame", "verdict");
+        for (const int nBalls : {0, 10, 100}) {
+            const GuiCost cost = MeasureGuiCost(nBalls, options.fGuiSeconds);
+            const bool bHeld = GuiCostHeld(cost, targets);
+            bGuiHeld = bGuiHeld && bHeld;
+            std::printf("%5d | %10.3f %10.3f %6.3f | %12.0f %12.0f | %s\n", nBalls, cost.fCpuMsPerSecond,
+                        cost.fFullCpuMsPerSecond, cost.Ratio(), cost.fBytesPerFrame, cost.fFullBytesPerFrame,
+                        bHeld ? "held" : "missed");
+        }
+        std::printf("\n");
+    }
     PrintTableHeader(stdout);
 
-    const Targets targets;
     std::vector<BenchRow> rows;
     for (int nBalls : options.balls) {
         std::string problem = CapacityProblem(nBalls, SurfaceBytes(nBalls, kRadius));
@@ -146,7 +171,8 @@ int main(int argc, char** argv) {
         const FieldResult field = RunField(config);
         // Measured once the field has gone, on a quieter machine.
         const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 15, 0.04);
-        rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs));
+        const double fFloorMs = BandwidthFloorMs(field.client.cx, field.client.cy, 15);
+        rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs, fFloorMs));
         PrintTableRow(stdout, rows.back(), targets);
     }
 
@@ -161,5 +187,6 @@ int main(int argc, char** argv) {
     const std::string svg = options.outDir + "/caromix_bench.svg";
     const bool bWritten = WriteCsv(rows, targets, csv) && WriteResultPlot(rows, machine, svg);
     std::printf("%s %s and %s\n", bWritten ? "wrote" : "could not write", csv.c_str(), svg.c_str());
+    if (!bGuiHeld) std::printf("the GUI cost missed its target\n");
     return bWritten ? 0 : 1;
 }

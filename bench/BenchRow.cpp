@@ -1,12 +1,15 @@
 #include "bench/BenchRow.h"
 
+#include <algorithm>
+
 #include "bench/Quantile.h"
 
 namespace {
 double Ratio(double fValue, double fReference) { return fReference > 0.0 ? fValue / fReference : 0.0; }
 }  // namespace
 
-BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair) {
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair,
+                 double fFloorMs) {
     BenchRow row;
     row.nBalls = nBalls;
     row.client = field.client;
@@ -36,10 +39,8 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
     row.fRenderRatioXor = Ratio(field.render.fDrawXorMs, field.render.fReferenceXorMs);
     row.fRenderRatioCopy = Ratio(field.render.fDrawCopyMs, field.render.fReferenceCopyMs);
 
-    row.fLockWaitP99Ms = Quantile(field.lockWaitMs, 0.99);
-    row.fLockWaitMaxMs = Quantile(field.lockWaitMs, 1.0);
-    row.fGuiP99 = Ratio(row.fLockWaitP99Ms, field.nPeriodMs);
-    row.fGuiMax = Ratio(row.fLockWaitMaxMs, field.nPeriodMs);
+    row.fFloorMs = fFloorMs;
+    row.fFloorRatio = Ratio(std::max(field.render.fDrawXorMs, field.render.fDrawCopyMs), fFloorMs);
 
     row.fResidentKiBPerBall = double(field.nResidentFull - field.nResidentBase) / 1024.0 / nBalls;
     row.fThreadsPerBall = double(field.nThreadsFull - field.nThreadsBase) / nBalls;

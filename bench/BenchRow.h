@@ -38,12 +38,10 @@ struct BenchRow {
     double fRenderRatioXor = 0.0;
     double fRenderRatioCopy = 0.0;
 
-    // GUI freedom: the longest lock wait of a frame, p99 and maximum over
-    // the frames, in milliseconds and against the period.
-    double fLockWaitP99Ms = 0.0;
-    double fLockWaitMaxMs = 0.0;
-    double fGuiP99 = 0.0;
-    double fGuiMax = 0.0;
+    // The memory-bandwidth floor of a full frame (whitening and copying
+    // the client area) and the full frame against it, the slower mode's.
+    double fFloorMs = 0.0;
+    double fFloorRatio = 0.0;
 
     // Memory and threads per ball while the field runs, and what is left
     // above the start once every ball has been removed and freed.
@@ -55,4 +53,5 @@ struct BenchRow {
     bool bAllFreed = false;
 };
 
-BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair);
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair,
+                 double fFloorMs);

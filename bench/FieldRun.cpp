@@ -8,7 +8,6 @@
 
 #include "ball/BallMotion.h"
 #include "ball/BallThread.h"
-#include "ball/DrawLockProbe.h"
 #include "bench/Pacing.h"
 #include "bench/ProcStats.h"
 #include "bench/Quantile.h"
@@ -21,13 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The longest lock wait of the frame under way; the probe runs inside
-// DrawField, on this thread.
-double s_fFrameLockWaitMs = 0.0;
-void RecordLockWait(Clock::duration wait) {
-    s_fFrameLockWaitMs = std::max(s_fFrameLockWaitMs, std::chrono::duration<double, std::milli>(wait).count());
 }
 
 std::vector<CBallThread*> BallsOf(const CCaromixView& view) {
@@ -74,22 +66,20 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
     std::vector<CpuSample> samples{TakeSample(balls.size(), ticksOf)};
     const auto start = Clock::now();
     auto nextSample = start + kSpan;
-    g_pfnDrawLockWait.store(&RecordLockWait, std::memory_order_release);
-    bool bXor = true;
-    EveryPeriodFor(result.nPeriodMs, fWindow, [&] {
+    // Half the window in each mode, as a user would switch: a frame then
+    // draws only what changed since the last one, as in the program.
+    for (const bool bXor : {true, false}) {
         view.m_bXor = bXor ? TRUE : FALSE;
-        s_fFrameLockWaitMs = 0.0;
-        const auto frameStart = Clock::now();
-        view.DrawField();
-        (bXor ? result.frameMsXor : result.frameMsCopy).push_back(MillisecondsSince(frameStart));
-        result.lockWaitMs.push_back(s_fFrameLockWaitMs);
-        bXor = !bXor;
-        if (Clock::now() >= nextSample) {
-            samples.push_back(TakeSample(balls.size(), ticksOf));
-            nextSample += kSpan;
-        }
-    });
-    g_pfnDrawLockWait.store(nullptr, std::memory_order_release);
+        EveryPeriodFor(result.nPeriodMs, fWindow / 2, [&] {
+            const auto frameStart = Clock::now();
+            view.DrawField();
+            (bXor ? result.frameMsXor : result.frameMsCopy).push_back(MillisecondsSince(frameStart));
+            if (Clock::now() >= nextSample) {
+                samples.push_back(TakeSample(balls.size(), ticksOf));
+                nextSample += kSpan;
+            }
+        });
+    }
     samples.push_back(TakeSample(balls.size(), ticksOf));
     result.fWindowSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     view.m_bXor = TRUE;
@@ -102,7 +92,8 @@ void MeasureWindow(CCaromixView& view, const std::vector<CBallThread*>& balls, d
 }
 
 // DrawField and the reference frame in the same period, each mode in turn,
-// while the balls move on. Which of the two goes first alternates too, so
+// while the balls move on. The mode switches every frame, so DrawField
+// draws everything every time: the full frame. Which of the two goes first alternates too, so
 // that neither always finds the caches as the other left them.
 void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std::vector<CBallThread*>& balls,
                       int nRounds, double fMaxSeconds, FieldResult& result) {
@@ -192,7 +183,7 @@ FieldResult RunField(const FieldConfig& config) {
     // The benchmark's own records get their room before the memory baseline,
     // so that they do not count as the field's.
     const std::size_t nFrames = std::size_t(config.fWindow * 1000.0 / view.m_nPeriod) + 64;
-    for (std::vector<double>* pRecord : {&result.frameMsXor, &result.frameMsCopy, &result.lockWaitMs}) {
+    for (std::vector<double>* pRecord : {&result.frameMsXor, &result.frameMsCopy}) {
         pRecord->reserve(nFrames);
     }
     result.balls.reserve(std::size_t(config.nBalls));

@@ -54,11 +54,9 @@ struct FieldResult {
     double fWindowSeconds = 0.0;
     TickRates rates;
     std::vector<WorkSpan> spans;
-    // Per frame of the window: the time of DrawField, in each mode, and the
-    // longest wait for a ball's lock within the frame.
+    // Per frame of the window: the time of DrawField in each mode.
     std::vector<double> frameMsXor;
     std::vector<double> frameMsCopy;
-    std::vector<double> lockWaitMs;
 
     // Frames of DrawField and of the reference, taken in turn while the
     // balls go on moving.

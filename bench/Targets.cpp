@@ -12,9 +12,15 @@ std::vector<std::string> MissedTargets(const BenchRow& row, const Targets& targe
     check(row.nBalls < targets.nPhysicsFromBalls || row.fPhysicsRatio <= targets.fPhysicsRatio, "physics");
     check(std::max(row.fRenderRatioXor, row.fRenderRatioCopy) <= targets.fRenderRatio, "render");
     check(std::max(row.fFrameXorMs, row.fFrameCopyMs) <= targets.fFrameShare * row.nPeriodMs, "frame");
-    check(row.fGuiP99 <= targets.fGuiP99, "gui");
+    check(row.nBalls < targets.nFloorFromBalls || row.fFloorRatio <= targets.fFloorRatio, "floor");
     check(row.bAllFreed && row.nThreadsLeft == 0 && row.fResidentLeftKiB <= targets.fResidentLeftKiB, "memory");
     return missed;
+}
+
+bool GuiCostHeld(const GuiCost& cost, const Targets& targets) {
+    if (cost.nBalls == 0) return cost.fCpuMsPerSecond <= targets.fGuiIdleMsPerSecond;
+    if (cost.nBalls == 10) return cost.Ratio() <= targets.fGuiRatioAt10;
+    return true;  // shown, not judged
 }
 
 int LargestHeld(const std::vector<BenchRow>& rows, const Targets& targets, const std::vector<std::string>& ignored) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/BenchRow.h"
+#include "bench/GuiCost.h"
 
 struct Targets {
     double fFidelityMedian = 0.99;
@@ -18,7 +19,14 @@ struct Targets {
     // "Well inside one period": the median frame of either mode at most
     // this share of the period.
     double fFrameShare = 0.5;
-    double fGuiP99 = 0.02;
+    // A full frame against the memory-bandwidth floor, from this many
+    // balls on (below, the discs, not the memory, set the pace).
+    double fFloorRatio = 1.5;
+    int nFloorFromBalls = 8000;
+    // The GUI thread's CPU against full redraws: with 10 balls at most this
+    // share, and with none at most this many milliseconds per second.
+    double fGuiRatioAt10 = 0.25;
+    double fGuiIdleMsPerSecond = 2.0;
     // "Back to the start": every thread gone, and the resident memory
     // within this much of where it started.
     double fResidentLeftKiB = 1024.0;
@@ -27,6 +35,8 @@ struct Targets {
 // The names of the targets that the row misses; empty when it holds them
 // all.
 std::vector<std::string> MissedTargets(const BenchRow& row, const Targets& targets);
+
+bool GuiCostHeld(const GuiCost& cost, const Targets& targets);
 
 // The largest N whose row misses no target but those named in ignored; 0
 // when there is none.

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ball/BallRoster.h"
 #include "field/BallRetirement.h"
@@ -19,6 +21,7 @@
 #include "platform/WinDef.h"
 #include "platform/core/ObList.h"
 #include "platform/raster/Dc.h"
+#include "platform/raster/TileRegion.h"
 #include "platform/ui/View.h"
 
 class CBallThread;
@@ -102,7 +105,14 @@ public:
     void OnEndSession(BOOL bEnding);
     // Whitens the surface, draws every ball in list order (mixing colours
     // when m_bXor is set) and copies the picture to the window in one piece.
+    // Only the part that can have changed since the last frame is whitened,
+    // drawn and copied: the tiles under the balls' squares of the last
+    // frame and of this one, or everything after a resize, a paint, an XOR
+    // switch or a change of selection. The window shows the same pixels as
+    // if everything had been drawn again.
     void DrawField();
+    // The next frame draws and copies everything.
+    void RedrawAllNextFrame() { m_bRedrawAll = TRUE; }
 
     // Frees the balls that have left the field once nothing can reach them.
     void FreeRetiredBalls() { m_Retired.FreeUnreachable(m_Roster); }
@@ -126,5 +136,20 @@ private:
     void CreateSurface();
     void FreeSurface();
 
+    // Which tiles the coming frame must draw, from the squares of the last
+    // frame and of this one; FALSE when it draws everything.
+    BOOL PlanDamage(int nWidth, int nHeight);
+
     CBallRetirement m_Retired;
+
+    // The GUI thread's: what the last frame drew, for the next one to know
+    // what changed.
+    BOOL m_bRedrawAll = TRUE;
+    SIZE m_szLastFrame{};
+    BOOL m_bLastXor = FALSE;
+    std::vector<RECT> m_rcLastSquares;
+    // This frame's balls with the squares they are drawn over, and its
+    // damage.
+    std::vector<std::pair<CBallThread*, RECT>> m_frameBalls;
+    CTileRegion m_damage;
 };

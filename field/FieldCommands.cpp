@@ -66,6 +66,7 @@ void CCaromixView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
         const float d = std::sqrt(fDistSq);
         if (static_cast<float>(m_nRadius) >= d) {
             pBall->m_bSelected = Toggled(pBall->m_bSelected);
+            RedrawAllNextFrame();
             UpdateCaption();
             return;
         }
@@ -122,6 +123,7 @@ void CCaromixView::OnEditUnselectAll() {
     for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
         static_cast<CBallThread*>(m_BallList.GetNext(pos))->m_bSelected = FALSE;
     }
+    RedrawAllNextFrame();
     UpdateCaption();
 }
 
@@ -132,7 +134,10 @@ void CCaromixView::OnEditFree() {
 
 void CCaromixView::OnEditGlancing() { m_bGlancing = Toggled(m_bGlancing); }
 void CCaromixView::OnEditBumping() { m_bBumping = Toggled(m_bBumping); }
-void CCaromixView::OnViewXor() { m_bXor = Toggled(m_bXor); }
+void CCaromixView::OnViewXor() {
+    m_bXor = Toggled(m_bXor);
+    RedrawAllNextFrame();
+}
 
 void CCaromixView::OnUpdateFileReset(CCmdUI* pCmdUI) { pCmdUI->Enable(BOOL(m_BallList.GetCount())); }
 void CCaromixView::OnUpdateSelection(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSelectedCount()); }

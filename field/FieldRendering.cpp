@@ -1,6 +1,7 @@
 // The field's picture and its window life: the off-screen surface, the
 // render timer and the tear-down.
 #include <algorithm>
+#include <cstdint>
 
 #include "ball/BallThread.h"
 #include "field/CaromixView.h"
@@ -17,6 +18,7 @@ BOOL CCaromixView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWi
 void CCaromixView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     if (m_dcMem.GetSafeHdc() == nullptr) CreateSurface();
+    RedrawAllNextFrame();
     UpdateCaption();
     SetTimer(ID_TIMER_DRAW, UINT(m_nPeriod), nullptr);  // replaces a timer of an earlier call
     if (m_pDlgHelp == nullptr && s_pfnCreateHelpDlg != nullptr) {
@@ -57,21 +59,54 @@ void CCaromixView::DrawField() {
     const int nWidth = m_rcClient.right - m_rcClient.left;
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
+        // Each ball's square is read once, so the damage and the drawing
+        // agree on where it lands.
+        m_frameBalls.clear();
+        for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
+            auto* pBall = static_cast<CBallThread*>(m_BallList.GetNext(pos));
+            RECT rc;
+            if (pBall->GetDrawSquare(rc)) m_frameBalls.emplace_back(pBall, rc);
+        }
+        const CTileRegion* pClip = PlanDamage(nWidth, nHeight) ? &m_damage : nullptr;
+        m_dcMem.SelectClipRegion(pClip);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
-        for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
-            static_cast<CBallThread*>(m_BallList.GetNext(pos))->Draw(&m_dcMem);
-        }
+        for (const auto& [pBall, rc] : m_frameBalls) pBall->Draw(&m_dcMem, rc);
         m_dcMem.SetROP2(nOldMode);
         CDC* pDC = GetDC();
+        pDC->SelectClipRegion(pClip);
         pDC->BitBlt(0, 0, nWidth, nHeight, &m_dcMem, 0, 0, SRCCOPY);
         ReleaseDC(pDC);
+        m_dcMem.SelectClipRegion(nullptr);
+
+        m_rcLastSquares.clear();
+        for (const auto& [pBall, rc] : m_frameBalls) m_rcLastSquares.push_back(rc);
+        m_frameBalls.clear();
+        m_szLastFrame = SIZE{nWidth, nHeight};
+        m_bLastXor = m_bXor;
+        m_bRedrawAll = FALSE;
     }
     g_bDrawing = 0;
 }
 
+BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {
+    if (m_bRedrawAll || m_szLastFrame.cx != nWidth || m_szLastFrame.cy != nHeight || m_bLastXor != m_bXor) {
+        return FALSE;
+    }
+    m_damage.Reset(nWidth, nHeight);
+    for (const RECT& rc : m_rcLastSquares) m_damage.AddRect(rc);
+    for (const auto& [pBall, rc] : m_frameBalls) m_damage.AddRect(rc);
+    // Past a quarter of the field, or in very many pieces, tiles cost more
+    // than they save.
+    constexpr std::size_t kMaxPieces = 4096;
+    return m_damage.GetArea() * 4 <= std::int64_t(nWidth) * nHeight && m_damage.GetRects().size() <= kMaxPieces;
+}
+
+// The window system may have lost any part of the window.
 void CCaromixView::OnDraw(CDC* /*pDC*/) {
-    if (GetDocument() != nullptr) DrawField();
+    if (GetDocument() == nullptr) return;
+    RedrawAllNextFrame();
+    DrawField();
 }
 
 void CCaromixView::OnTimer(UINT_PTR nIDEvent) {

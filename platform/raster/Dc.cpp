@@ -10,6 +10,7 @@
 #include "platform/raster/GdiDc.h"
 #include "platform/raster/MixMode.h"
 #include "platform/raster/PixelFormat.h"
+#include "platform/raster/TileRegion.h"
 
 namespace {
 
@@ -42,20 +43,62 @@ bool sharePixels(const Surface& a, const Surface& b) {
     return aBegin < bEnd && bBegin < aEnd;
 }
 
+// Calls f(x, y, width, height) for the part of the rectangle in each
+// rectangle of clip, or for all of it without one.
+template <class F>
+void forClipped(const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, std::int64_t width,
+                std::int64_t height, F f) {
+    if (clip == nullptr) {
+        f(x, y, width, height);
+        return;
+    }
+    for (const RECT& rc : *clip) {
+        if (rc.top >= y + height) break;  // by top edges: none further down touches
+        const std::int64_t x0 = std::max<std::int64_t>(x, rc.left);
+        const std::int64_t y0 = std::max<std::int64_t>(y, rc.top);
+        const std::int64_t x1 = std::min<std::int64_t>(x + width, rc.right);
+        const std::int64_t y1 = std::min<std::int64_t>(y + height, rc.bottom);
+        if (x1 > x0 && y1 > y0) f(x0, y0, x1 - x0, y1 - y0);
+    }
+}
+
+// copyRect limited to the destination's clip.
+void copyClipped(const Surface& dest, const std::vector<RECT>* clip, std::int64_t x, std::int64_t y,
+                 std::int64_t width, std::int64_t height, const Surface& from, std::int64_t xSrc,
+                 std::int64_t ySrc) {
+    forClipped(clip, x, y, width, height, [&](std::int64_t x0, std::int64_t y0, std::int64_t w, std::int64_t h) {
+        copyRect(dest, x0, y0, w, h, from, xSrc + (x0 - x), ySrc + (y0 - y));
+    });
+}
+
 // Copies src's pixels as its batch finishes them, band by band, while each
 // band is still in the cache. Pixels shared with dest are copied only once
 // everything is drawn, in the order that overlap needs.
-void copySettled(GdiDc& src, const Surface& from, const Surface& dest, std::int64_t x, std::int64_t y,
+void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest, std::int64_t x, std::int64_t y,
                  std::int64_t width, std::int64_t height, std::int64_t xSrc, std::int64_t ySrc) {
-    if (sharePixels(from, dest)) {
+    const std::vector<RECT>* clip = to.clipRects();
+    to.noteDrawn(x, y, width, height);
+    const bool bShared = sharePixels(from, dest);
+    // A copy limited to tiles is a small one: the tiles stay in the cache
+    // from their drawing to their copy anyway.
+    if (clip != nullptr || bShared) {
         src.settle();
-        copyRect(dest, x, y, width, height, from, xSrc, ySrc);
+        if (!bShared || clip == nullptr) {
+            copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
+            return;
+        }
+        // Clipped pieces, copied one after the other, could read what an
+        // earlier one wrote: copy from a still picture of the source.
+        std::vector<std::uint32_t> still(std::size_t(from.width) * std::size_t(from.height));
+        const Surface stillSurface{still.data(), from.width, from.height, std::ptrdiff_t(from.width)};
+        copyRect(stillSurface, 0, 0, from.width, from.height, from, 0, 0);
+        copyClipped(dest, clip, x, y, width, height, stillSurface, xSrc, ySrc);
         return;
     }
     const std::int64_t pixels = std::clamp<std::int64_t>(width, 0, from.width) *
                                 std::clamp<std::int64_t>(height, 0, from.height);
     src.batch.run(
-        from,
+        from, src.clipRects(),
         [&](int y0, int y1) {
             const std::int64_t first = std::max<std::int64_t>(ySrc, y0);
             const std::int64_t last = std::min<std::int64_t>(ySrc + height, y1);
@@ -162,12 +205,16 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     if (dest.bits == nullptr) return FALSE;
     const auto fill = [&](std::uint32_t pixel) {
         try {
+            m_hDC->noteDrawn(x, y, width, height);
             draw(*m_hDC, [&](DrawBatch& batch, const Surface& surface) {
                 batch.addFill(surface, x, y, width, height, pixel);
             });
         } catch (const std::bad_alloc&) {
             m_hDC->settle();
-            fillRect(dest, x, y, width, height, pixel);
+            forClipped(m_hDC->clipRects(), x, y, width, height,
+                       [&](std::int64_t x0, std::int64_t y0, std::int64_t w, std::int64_t h) {
+                           fillRect(dest, x0, y0, w, h, pixel);
+                       });
         }
         return TRUE;
     };
@@ -181,7 +228,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
             const Surface from = src->m_hDC->surface();
             if (from.bits == nullptr) return FALSE;
             m_hDC->settle();  // what was drawn here before the copy comes first
-            copySettled(*src->m_hDC, from, dest, x, y, width, height, xSrc, ySrc);
+            copySettled(*src->m_hDC, from, *m_hDC, dest, x, y, width, height, xSrc, ySrc);
             return TRUE;
         }
         default:
@@ -215,6 +262,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     paint.opaque = m_hDC->bkMode == OPAQUE;
     paint.mixMode = m_hDC->mixMode;
     try {
+        m_hDC->noteDrawn(left, top, width, height);
         draw(*m_hDC, [&](DrawBatch& batch, const Surface& on) {
             batch.addEllipse(on, int(width), int(height), left, top, paint);
         });
@@ -222,4 +270,16 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
         return FALSE;
     }
     return TRUE;
+}
+
+void CDC::SelectClipRegion(const CTileRegion* region) {
+    if (m_hDC == nullptr) return;
+    m_hDC->settle();  // what was asked for before keeps the clip it had
+    m_hDC->clipped = region != nullptr;
+    m_hDC->clip = region != nullptr ? region->GetRects() : std::vector<RECT>{};
+}
+
+std::vector<RECT> CDC::TakeDrawnRects() {
+    if (m_hDC == nullptr) return {};
+    return std::exchange(m_hDC->drawn, {});
 }

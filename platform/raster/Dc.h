@@ -8,11 +8,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Brush.h"
 #include "platform/raster/GdiDefs.h"
 
+class CTileRegion;
 struct GdiDc;
 using HDC = GdiDc*;
 
@@ -73,6 +75,14 @@ public:
     // is combined once with the surface under the mix mode. Rectangles
     // wider or taller than 65536 pixels are refused.
     BOOL Ellipse(int left, int top, int right, int bottom);
+
+    // From now on, fills, ellipses and copies onto this DC change only the
+    // pixels in region's tiles (a copy of them is kept); null lifts the
+    // limit.
+    void SelectClipRegion(const CTileRegion* region);
+    // For a DC on the caller's pixels: rectangles that cover what it has
+    // changed since it was made or last asked (empty for a memory DC).
+    std::vector<RECT> TakeDrawnRects();
 
     HDC m_hDC = nullptr;
 };

@@ -44,6 +44,10 @@ std::int64_t pixelsOn(const Surface& surface, std::int64_t left, std::int64_t to
 
 }  // namespace
 
+int DrawBatch::BandRowsFor(int nWidth) { return bandRowsFor(Surface{nullptr, nWidth, 0, nWidth}); }
+
+int DrawBatch::ThreadsFor(std::int64_t nPixels) { return threadsFor(nPixels); }
+
 void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
                         std::int64_t height, std::uint32_t pixel) {
     EllipsePaint paint;
@@ -61,16 +65,41 @@ void DrawBatch::add(const Surface& surface, const Operation& op) {
     pixels_ += pixelsOn(surface, op.left, op.top, op.width, op.height);
 }
 
-void DrawBatch::run(const Surface& surface, const std::function<void(int, int)>& afterBand,
-                    std::int64_t extraPixels) {
-    const auto runOn = [](const Surface& band, std::int64_t y0, const Operation& op) {
-        if (op.spans == nullptr) {
-            fillRect(band, op.left, op.top - y0, op.width, op.height, op.paint.brush);
-        } else {
-            drawEllipse(band, *op.spans, op.left, op.top - y0, op.paint);
-        }
-    };
+namespace {
+// Does op on target, whose pixel (0, 0) is the surface's (x0, y0).
+template <class Operation>
+void runOn(const Surface& target, std::int64_t x0, std::int64_t y0, const Operation& op) {
+    if (op.spans == nullptr) {
+        fillRect(target, op.left - x0, op.top - y0, op.width, op.height, op.paint.brush);
+    } else {
+        drawEllipse(target, *op.spans, op.left - x0, op.top - y0, op.paint);
+    }
+}
+
+Surface part(const Surface& surface, const RECT& rc) {
+    return Surface{surface.bits + std::ptrdiff_t(rc.top) * surface.stride + rc.left, int(rc.right - rc.left),
+                   int(rc.bottom - rc.top), surface.stride};
+}
+
+template <class Operation>
+bool touches(const Operation& op, const RECT& rc) {
+    return op.left < rc.right && op.left + op.width > rc.left && op.top < rc.bottom && op.top + op.height > rc.top;
+}
+
+RECT onSurface(const Surface& surface, const RECT& rc) {
+    return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, surface.width),
+                std::min<LONG>(rc.bottom, surface.height)};
+}
+}  // namespace
+
+void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip,
+                    const std::function<void(int, int)>& afterBand, std::int64_t extraPixels) {
     if (surface.bits == nullptr || (ops_.empty() && !afterBand)) {
+        clear();
+        return;
+    }
+    if (clip != nullptr) {
+        runClipped(surface, *clip, afterBand, extraPixels);
         clear();
         return;
     }
@@ -86,7 +115,7 @@ void DrawBatch::run(const Surface& surface, const std::function<void(int, int)>&
         }
     }
     if (!bBanded) {
-        for (const Operation& op : ops_) runOn(surface, 0, op);
+        for (const Operation& op : ops_) runOn(surface, 0, 0, op);
         if (afterBand) afterBand(0, surface.height);
         clear();
         return;
@@ -96,11 +125,72 @@ void DrawBatch::run(const Surface& surface, const std::function<void(int, int)>&
                            surface.stride};
         const std::size_t b = std::size_t(y0 / bandRows);
         for (std::size_t i = b > 0 ? bandEnds_[b - 1] : 0; i < bandEnds_[b]; ++i) {
-            runOn(band, y0, ops_[bandEntries_[i]]);
+            runOn(band, 0, y0, ops_[bandEntries_[i]]);
         }
         if (afterBand) afterBand(y0, y1);
     });
     clear();
+}
+
+void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip,
+                           const std::function<void(int, int)>& afterBand, std::int64_t extraPixels) {
+    const int bandRows = bandRowsFor(surface);
+    try {
+        sortIntoBands(surface, bandRows);
+        sortClipIntoBands(surface, bandRows, clip);
+    } catch (const std::bad_alloc&) {
+        // Without the bands' memory: every piece takes every operation.
+        for (const RECT& whole : clip) {
+            const RECT rc = onSurface(surface, whole);
+            if (rc.right <= rc.left || rc.bottom <= rc.top) continue;
+            for (const Operation& op : ops_) {
+                if (touches(op, rc)) runOn(part(surface, rc), rc.left, rc.top, op);
+            }
+        }
+        if (afterBand) afterBand(0, surface.height);
+        return;
+    }
+    std::int64_t clipPixels = 0;
+    for (const RECT& rc : pieces_) clipPixels += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
+    // Operations cover much more than the clip when it is small; overlaps
+    // within it cost a second pass at most.
+    const std::int64_t work = std::min(pixels_, 2 * clipPixels) + extraPixels;
+    forEachBand(surface.height, bandRows, threadsFor(work), [&](int y0, int y1) {
+        const std::size_t b = std::size_t(y0 / bandRows);
+        const std::size_t firstOp = b > 0 ? bandEnds_[b - 1] : 0;
+        for (std::size_t p = b > 0 ? pieceEnds_[b - 1] : 0; p < pieceEnds_[b]; ++p) {
+            const RECT& rc = pieces_[p];
+            const Surface target = part(surface, rc);
+            for (std::size_t i = firstOp; i < bandEnds_[b]; ++i) {
+                const Operation& op = ops_[bandEntries_[i]];
+                if (touches(op, rc)) runOn(target, rc.left, rc.top, op);
+            }
+        }
+        if (afterBand) afterBand(y0, y1);
+    });
+}
+
+void DrawBatch::sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip) {
+    const std::size_t bands = std::size_t((surface.height + bandRows - 1) / bandRows);
+    pieceEnds_.assign(bands, 0);
+    pieces_.clear();
+    // The clip comes by top edges, but a tall rectangle reaches into bands
+    // that later ones start in: cut first, then sort the pieces by band.
+    for (const RECT& whole : clip) {
+        const RECT rc = onSurface(surface, whole);
+        if (rc.right <= rc.left || rc.bottom <= rc.top) continue;
+        for (LONG top = rc.top; top < rc.bottom;) {
+            const LONG bandEnd = (top / bandRows + 1) * bandRows;
+            const LONG bottom = std::min(rc.bottom, bandEnd);
+            pieces_.push_back(RECT{rc.left, top, rc.right, bottom});
+            ++pieceEnds_[std::size_t(top / bandRows)];
+            top = bottom;
+        }
+    }
+    std::stable_sort(pieces_.begin(), pieces_.end(),
+                     [&](const RECT& a, const RECT& b) { return a.top / bandRows < b.top / bandRows; });
+    std::size_t end = 0;
+    for (std::size_t& n : pieceEnds_) n = end += n;
 }
 
 template <class Visit>
@@ -139,8 +229,10 @@ void shrinkFor(std::vector<T>& v, std::size_t used) {
 void DrawBatch::clear() {
     shrinkFor(ops_, ops_.size());
     shrinkFor(bandEntries_, bandEntries_.size());
+    shrinkFor(pieces_, pieces_.size());
     ops_.clear();
     bandEntries_.clear();
+    pieces_.clear();
     pixels_ = 0;
     spans_.trim();
 }

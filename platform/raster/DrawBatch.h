@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/WinDef.h"
 #include "platform/raster/EllipseRaster.h"
 #include "platform/raster/SpanCache.h"
 #include "platform/raster/Surface.h"
@@ -34,15 +35,22 @@ public:
     void addEllipse(const Surface& surface, int width, int height, std::int64_t left,
                     std::int64_t top, const EllipsePaint& paint);
 
+    // The rows of a band on a surface nWidth pixels wide, and the threads
+    // that a run covering nPixels uses (for measuring against the drawing).
+    static int BandRowsFor(int nWidth);
+    static int ThreadsFor(std::int64_t nPixels);
+
     bool empty() const { return ops_.empty(); }
     std::size_t size() const { return ops_.size(); }
 
-    // Does every operation on surface, then empties the batch. For each
-    // band [y0, y1) of rows, once they are final, calls afterBand(y0, y1)
-    // when given; extraPixels tells how much work that adds, which may
-    // make it worth more threads.
-    void run(const Surface& surface, const std::function<void(int, int)>& afterBand = {},
-             std::int64_t extraPixels = 0);
+    // Does every operation on surface, then empties the batch. With a clip
+    // (disjoint rectangles by their top edges, starting at multiples of 8
+    // both ways), only the pixels inside it change. For each band [y0, y1)
+    // of rows, once they are final, calls afterBand(y0, y1) when given;
+    // extraPixels tells how much work that adds, which may make it worth
+    // more threads.
+    void run(const Surface& surface, const std::vector<RECT>* clip = nullptr,
+             const std::function<void(int, int)>& afterBand = {}, std::int64_t extraPixels = 0);
 
 private:
     struct Operation {
@@ -55,6 +63,11 @@ private:
     };
 
     void add(const Surface& surface, const Operation& op);
+    // Each band gets the pieces of the clip that lie in it, and each piece
+    // every operation that touches it, in order.
+    void runClipped(const Surface& surface, const std::vector<RECT>& clip,
+                    const std::function<void(int, int)>& afterBand, std::int64_t extraPixels);
+    void sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip);
     // Calls visit(band) for each band that op touches.
     template <class Visit>
     static void forBandsOf(const Surface& surface, int bandRows, const Operation& op, Visit visit);
@@ -69,4 +82,8 @@ private:
     // band b - 1.
     std::vector<std::uint32_t> bandEntries_;
     std::vector<std::size_t> bandEnds_;
+    // The clip cut at band edges and onto the surface, band after band, and
+    // where each band's pieces end.
+    std::vector<RECT> pieces_;
+    std::vector<std::size_t> pieceEnds_;
 };

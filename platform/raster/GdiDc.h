@@ -6,6 +6,8 @@
 // DrawBatch); a DC on the caller's pixels draws at once.
 #pragma once
 
+#include <vector>
+
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Brush.h"
 #include "platform/raster/GdiDefs.h"
@@ -28,6 +30,11 @@ struct GdiDc {
     Surface surface() const;
     // Does the drawing still in the batch, so the surface shows all of it.
     void settle();
+    // The rectangles that drawing is limited to; null when it is not.
+    const std::vector<RECT>* clipRects() const { return clipped ? &clip : nullptr; }
+    // A DC on the caller's pixels notes where it drew: the part of
+    // [x, x + width) x [y, y + height) that lies on it and in the clip.
+    void noteDrawn(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
 
     SIZE display;
     CBrush defaultBrush;
@@ -40,6 +47,9 @@ struct GdiDc {
     int bkMode = OPAQUE;
     COLORREF bkColor = kWhite;
     DrawBatch batch;
+    bool clipped = false;
+    std::vector<RECT> clip;   // disjoint, by top edges, on 8-pixel tiles
+    std::vector<RECT> drawn;  // what a DC on the caller's pixels changed
 
 private:
     explicit GdiDc(SIZE displaySize);

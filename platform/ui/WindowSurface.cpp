@@ -34,7 +34,12 @@ CDC* CWindowSurface::Open(int cx, int cy) {
     return &m_dc;
 }
 
-void CWindowSurface::Close() { m_dc.DeleteDC(); }
+void CWindowSurface::Close() {
+    if (m_dc.GetSafeHdc() == nullptr) return;  // closed already: a DC released twice
+    // What the scratch pixel of an empty client area took shows nowhere.
+    m_changed = m_cx > 0 && m_cy > 0 ? m_dc.TakeDrawnRects() : std::vector<RECT>{};
+    m_dc.DeleteDC();
+}
 
 COLORREF CWindowSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;

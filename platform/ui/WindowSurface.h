@@ -22,7 +22,11 @@ public:
     // then 0 by 0 until the size changes), gives a DC that draws nothing
     // visible.
     CDC* Open(int cx, int cy);
+    // Ends the DC and keeps what it changed for GetChangedRects.
     void Close();
+    // Rectangles that cover what the DC of the latest Open changed; the
+    // window shows only those anew.
+    const std::vector<RECT>& GetChangedRects() const { return m_changed; }
 
     // What GetDeviceCaps reports for HORZRES and VERTRES on DCs made from
     // the window's DC.
@@ -48,4 +52,5 @@ private:
     SIZE m_szAsked{0, 0};  // the size of the latest Open, capped
     SIZE m_display = CDC::kDefaultDisplay;
     CDC m_dc;
+    std::vector<RECT> m_changed;
 };

@@ -257,6 +257,6 @@ CDC* CWnd::GetDC() {
 
 int CWnd::ReleaseDC(CDC* /*pDC*/) {
     m_surface.Close();
-    if (m_hWnd != nullptr) m_hWnd->SurfaceUpdated();
+    if (m_hWnd != nullptr) m_hWnd->SurfaceUpdated(m_surface.GetChangedRects());
     return 1;
 }

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimerEvent>
 
 #include "platform/ui/Wnd.h"
@@ -41,10 +43,13 @@ void CNativeWindow::StopTimer(UINT_PTR nIDEvent) {
     m_timers.erase(it);
 }
 
-void CNativeWindow::SurfaceUpdated() {
+void CNativeWindow::SurfaceUpdated(const std::vector<RECT>& rects) {
     // A paint under way shows the new pixels anyway; asking for another
-    // would repaint for ever.
-    if (!m_bPainting && m_pWidget != nullptr) m_pWidget->update();
+    // would repaint for ever. Only what changed goes to the window system.
+    if (m_bPainting || m_pWidget == nullptr || rects.empty()) return;
+    QRegion region;
+    for (const RECT& rc : rects) region += QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    m_pWidget->update(region);
 }
 
 void CNativeWindow::Invalidate() {
@@ -95,7 +100,7 @@ bool CNativeWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
             return true;
         }
         case QEvent::Paint:
-            return m_kind == Kind::Surface && Paint();
+            return m_kind == Kind::Surface && Paint(static_cast<QPaintEvent*>(pEvent)->region());
         default:
             return false;
     }
@@ -110,7 +115,7 @@ void CNativeWindow::timerEvent(QTimerEvent* pEvent) {
     QObject::timerEvent(pEvent);
 }
 
-bool CNativeWindow::Paint() {
+bool CNativeWindow::Paint(const QRegion& region) {
     if (m_bInvalid) {
         m_bInvalid = false;
         m_bPainting = true;
@@ -127,7 +132,10 @@ bool CNativeWindow::Paint() {
     if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
         const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(),
                            surface.GetHeight(), surface.GetWidth() * 4, QImage::Format_RGB32);
-        painter.drawImage(0, 0, image);
+        for (const QRect& rc : region) {
+            const QRect on = rc.intersected(image.rect());
+            if (!on.isEmpty()) painter.drawImage(on, image, on);
+        }
     }
     return true;
 }

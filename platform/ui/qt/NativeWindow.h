@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <vector>
 
 #include "platform/WinDef.h"
 
@@ -39,8 +40,8 @@ public:
     void StartTimer(UINT_PTR nIDEvent, UINT nElapse);
     void StopTimer(UINT_PTR nIDEvent);
 
-    // New pixels are on the surface: show them without a WM_PAINT.
-    void SurfaceUpdated();
+    // New pixels are on the surface in rects: show them without a WM_PAINT.
+    void SurfaceUpdated(const std::vector<RECT>& rects);
     // The next paint asks the owner for a picture first.
     void Invalidate();
 
@@ -56,7 +57,8 @@ protected:
     void timerEvent(QTimerEvent* pEvent) override;
 
 private:
-    bool Paint();
+    // Shows the surface's pixels in region, after a WM_PAINT when invalid.
+    bool Paint(const QRegion& region);
 
     CWnd* m_pOwner;
     QPointer<QWidget> m_pWidget;

@@ -1,7 +1,6 @@
 #include "platform/ui/qt/XkbLockKeys.h"
 
 #include <QGuiApplication>
-#include <array>
 
 // Xlib's macros (Bool, None, Status, ...) would clash with Qt's headers, so
 // it comes last.
@@ -23,27 +22,30 @@ Display* X11Display() {
 #endif
 }
 
-// The atom of the indicator's name, asked once per display; None when the
-// server knows no such name.
-Atom IndicatorAtom(Display* pDisplay, LockKey key) {
-    static Display* s_pDisplay = nullptr;
-    static std::array<Atom, kIndicatorNames.size()> s_atoms{};
-    if (s_pDisplay != pDisplay) {
-        for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
-            s_atoms[i] = XInternAtom(pDisplay, kIndicatorNames[i], True);
-        }
-        s_pDisplay = pDisplay;
-    }
-    return s_atoms[std::size_t(key)];
-}
-
 }  // namespace
 
 std::optional<bool> CXkbLockKeys::IsLockOn(LockKey key) const {
     Display* pDisplay = X11Display();
     if (pDisplay == nullptr) return std::nullopt;
-    const Atom name = IndicatorAtom(pDisplay, key);
-    Bool bOn = False;
-    if (name == None || !XkbGetNamedIndicator(pDisplay, name, nullptr, &bOn, nullptr, nullptr)) return std::nullopt;
-    return bOn != False;
+    if (m_pDisplay != pDisplay) {
+        // Which indicator is which is asked once per display.
+        for (std::size_t i = 0; i < kIndicatorNames.size(); ++i) {
+            const Atom name = XInternAtom(pDisplay, kIndicatorNames[i], True);
+            int nIndex = -1;
+            if (name == None || !XkbGetNamedIndicator(pDisplay, name, &nIndex, nullptr, nullptr, nullptr)) nIndex = -1;
+            m_indices[i] = nIndex;
+        }
+        m_pDisplay = pDisplay;
+        m_bRead = false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_bRead || now - m_readAt >= kRefresh) {
+        unsigned int nState = 0;
+        m_bRead = XkbGetIndicatorState(pDisplay, XkbUseCoreKbd, &nState) == Success;
+        m_nState = nState;
+        m_readAt = now;
+    }
+    const int nIndex = m_indices[std::size_t(key)];
+    if (!m_bRead || nIndex < 0 || nIndex >= 32) return std::nullopt;
+    return ((m_nState >> nIndex) & 1u) != 0;
 }

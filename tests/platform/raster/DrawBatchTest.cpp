@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "TestSurface.h"
+#include "platform/raster/TileRegion.h"
 
 namespace {
 
@@ -149,6 +150,92 @@ TEST(DrawBatch, EveryReadSeesTheDrawingBeforeIt) {
     again.SelectObject(&other);
     EXPECT_EQ(again.GetPixel(3, 3), RGB(0, 0, 0));
     EXPECT_EQ(again.GetPixel(6, 6), RGB(255, 255, 255));
+}
+
+// Drawing limited to a region changes the region's pixels as the whole
+// scene drawn at once does and no pixel outside it; a copy limited to it
+// on the target moves those pixels only and says where it drew.
+TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
+    for (const unsigned seed : {4u, 5u}) {
+        Brushes brushes;
+        TestSurface direct(kWidth, kHeight, kGround);
+        drawScene(direct.dc(), brushes, seed);
+
+        CTileRegion region;
+        region.Reset(kWidth, kHeight);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> x(-40, kWidth);
+        std::uniform_int_distribution<int> y(-40, kHeight);
+        std::uniform_int_distribution<int> size(1, 300);
+        for (int i = 0; i < 60; ++i) {
+            const int left = x(random);
+            const int top = y(random);
+            region.AddRect(RECT{left, top, left + size(random), top + size(random)});
+        }
+        std::vector<bool> inRegion(std::size_t(kWidth) * kHeight, false);
+        for (const RECT& rc : region.GetRects()) {
+            for (int py = rc.top; py < rc.bottom; ++py) {
+                for (int px = rc.left; px < rc.right; ++px) inRegion[std::size_t(py) * kWidth + px] = true;
+            }
+        }
+
+        MemoryDc memory;
+        memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, BLACKNESS);
+        memory.dc.SelectClipRegion(&region);
+        drawScene(memory.dc, brushes, seed);
+        memory.dc.SelectClipRegion(nullptr);
+        TestSurface whole(kWidth, kHeight, kGround);
+        ASSERT_TRUE(whole.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+
+        TestSurface part(kWidth, kHeight, kGround);
+        part.dc().SelectClipRegion(&region);
+        ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        std::int64_t drawnArea = 0;
+        for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
+        EXPECT_EQ(drawnArea, region.GetArea());
+
+        for (int py = 0; py < kHeight; ++py) {
+            for (int px = 0; px < kWidth; ++px) {
+                const bool bIn = inRegion[std::size_t(py) * kWidth + px];
+                ASSERT_EQ(whole.at(px, py), bIn ? direct.at(px, py) : RGB(0, 0, 0)) << "at " << px << "," << py;
+                ASSERT_EQ(part.at(px, py), bIn ? direct.at(px, py) : kGround) << "at " << px << "," << py;
+            }
+        }
+        EXPECT_TRUE(part.paddingUntouched());
+    }
+}
+
+// A clipped copy within one DC reads every source pixel as it was before
+// the copy, however its pieces overlap.
+TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
+    Brushes brushes;
+    MemoryDc memory;
+    drawScene(memory.dc, brushes, 6);
+    TestSurface before(kWidth, kHeight, kGround);
+    ASSERT_TRUE(before.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    CTileRegion region;
+    region.Reset(kWidth, kHeight);
+    region.AddRect(RECT{0, 0, 400, 300});
+    region.AddRect(RECT{16, 304, 400, 600});  // its source reaches into the first rectangle
+    constexpr int kDx = 37;
+    constexpr int kDy = 21;
+    memory.dc.SelectClipRegion(&region);
+    ASSERT_TRUE(memory.dc.BitBlt(kDx, kDy, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    memory.dc.SelectClipRegion(nullptr);
+    TestSurface after(kWidth, kHeight, kGround);
+    ASSERT_TRUE(after.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+    const auto inRegion = [&](int px, int py) {
+        for (const RECT& rc : region.GetRects()) {
+            if (px >= rc.left && px < rc.right && py >= rc.top && py < rc.bottom) return true;
+        }
+        return false;
+    };
+    for (int py = 0; py < kHeight; py += 3) {
+        for (int px = 0; px < kWidth; px += 3) {
+            const bool bMoved = inRegion(px, py) && px >= kDx && py >= kDy;
+            ASSERT_EQ(after.at(px, py), bMoved ? before.at(px - kDx, py - kDy) : before.at(px, py)) << px << "," << py;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "platform/raster/TileRegion.h"
+
+#include <algorithm>
+#include <bit>
+
+void CTileRegion::Reset(int width, int height) {
+    m_cx = std::max(width, 0);
+    m_cy = std::max(height, 0);
+    m_nCols = (m_cx + kTile - 1) / kTile;
+    m_nRows = (m_cy + kTile - 1) / kTile;
+    m_nWords = std::size_t(m_nCols + 63) / 64;
+    m_bits.assign(m_nWords * std::size_t(m_nRows), 0);
+    m_bRectsValid = false;
+}
+
+void CTileRegion::AddRect(const RECT& rc) {
+    const int left = std::max<LONG>(rc.left, 0);
+    const int top = std::max<LONG>(rc.top, 0);
+    const int right = std::min<LONG>(rc.right, m_cx);
+    const int bottom = std::min<LONG>(rc.bottom, m_cy);
+    if (right <= left || bottom <= top) return;
+    m_bRectsValid = false;
+    const int col0 = left / kTile;
+    const int col1 = (right - 1) / kTile;  // the last column touched
+    for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
+        std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
+        for (int col = col0; col <= col1;) {
+            const int bit = col % 64;
+            const int n = std::min(64 - bit, col1 - col + 1);
+            const std::uint64_t mask = n == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << n) - 1) << bit;
+            words[col / 64] |= mask;
+            col += n;
+        }
+    }
+}
+
+bool CTileRegion::IsEmpty() const {
+    return std::all_of(m_bits.begin(), m_bits.end(), [](std::uint64_t w) { return w == 0; });
+}
+
+// Counted tile by tile, without making the rectangles: a frame asks before
+// it knows whether it wants them.
+std::int64_t CTileRegion::GetArea() const {
+    if (m_nCols == 0) return 0;
+    const int nLastWidth = m_cx - (m_nCols - 1) * kTile;
+    std::int64_t area = 0;
+    for (int row = 0; row < m_nRows; ++row) {
+        const int nHeight = std::min(kTile, m_cy - row * kTile);
+        const std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
+        std::int64_t nTiles = 0;
+        for (std::size_t w = 0; w < m_nWords; ++w) nTiles += std::popcount(words[w]);
+        const bool bLast = IsSet(m_nCols - 1, row);
+        area += nHeight * ((nTiles - bLast) * kTile + (bLast ? nLastWidth : 0));
+    }
+    return area;
+}
+
+// Runs of set tiles row by row; a run that spans the same columns as one of
+// the row above lengthens that rectangle instead of starting its own.
+const std::vector<RECT>& CTileRegion::GetRects() const {
+    if (m_bRectsValid) return m_rects;
+    std::vector<RECT>& rects = m_rects;
+    rects.clear();
+    std::vector<std::size_t> above;  // rectangles that end at this row's top, by left edge
+    std::vector<std::size_t> here;
+    for (int row = 0; row < m_nRows; ++row) {
+        const LONG top = row * kTile;
+        const LONG bottom = std::min(top + kTile, m_cy);
+        here.clear();
+        std::size_t a = 0;
+        for (int col = 0; col < m_nCols;) {
+            if (!IsSet(col, row)) {
+                // A word of empty tiles at once: most of a frame's are.
+                const bool bWordEmpty = col % 64 == 0 && m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] == 0;
+                col += bWordEmpty ? 64 : 1;
+                continue;
+            }
+            const int first = col;
+            while (col < m_nCols && IsSet(col, row)) ++col;
+            const LONG left = first * kTile;
+            const LONG right = std::min(col * kTile, m_cx);
+            while (a < above.size() && rects[above[a]].left < left) ++a;
+            if (a < above.size() && rects[above[a]].left == left && rects[above[a]].right == right) {
+                rects[above[a]].bottom = bottom;
+                here.push_back(above[a]);
+            } else {
+                here.push_back(rects.size());
+                rects.push_back(RECT{left, top, right, bottom});
+            }
+        }
+        above.swap(here);
+    }
+    m_bRectsValid = true;
+    return rects;
+}

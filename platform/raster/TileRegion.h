@@ -1,0 +1,47 @@
+// A region of a surface made of 8 x 8 tiles: the part of a picture that has
+// to be drawn again. Tiles start at multiples of 8, where hatches start
+// their pattern again, so drawing clipped to tiles gives, on every pixel of
+// them, what drawing the whole surface gives.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/WinDef.h"
+
+class CTileRegion {
+public:
+    static constexpr int kTile = 8;
+
+    // An empty region of a width x height area.
+    void Reset(int width, int height);
+    // Adds every tile that [left, right) x [top, bottom) touches; what lies
+    // outside the area is dropped.
+    void AddRect(const RECT& rc);
+    void AddAll() { AddRect(RECT{0, 0, m_cx, m_cy}); }
+
+    bool IsEmpty() const;
+    int GetWidth() const { return m_cx; }
+    int GetHeight() const { return m_cy; }
+    // The pixels of the area that the region covers.
+    std::int64_t GetArea() const;
+    // Disjoint rectangles that cover the region exactly, by their top
+    // edges; tile-aligned but cut at the area's right and bottom edges.
+    // Valid until the region changes.
+    const std::vector<RECT>& GetRects() const;
+
+private:
+    bool IsSet(int col, int row) const {
+        return (m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] >> (col % 64) & 1u) != 0;
+    }
+
+    int m_cx = 0;
+    int m_cy = 0;
+    int m_nCols = 0;
+    int m_nRows = 0;
+    std::size_t m_nWords = 0;  // per row of tiles
+    std::vector<std::uint64_t> m_bits;
+    // GetRects's answer, made on the first call after a change.
+    mutable std::vector<RECT> m_rects;
+    mutable bool m_bRectsValid = false;
+};

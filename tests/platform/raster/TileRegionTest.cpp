@@ -1,0 +1,75 @@
+// A tile region is the set of 8 x 8 tiles that its rectangles touch, cut to
+// its area, and its rectangles cover that set once each.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/raster/TileRegion.h"
+
+namespace {
+
+struct RegionCase {
+    const char* name;
+    int width;
+    int height;
+    std::vector<RECT> added;
+};
+
+bool InTileOf(const RECT& rc, int x, int y) {
+    const int t = CTileRegion::kTile;
+    return x >= rc.left / t * t && x < (rc.right + t - 1) / t * t && y >= rc.top / t * t &&
+           y < (rc.bottom + t - 1) / t * t && rc.right > rc.left && rc.bottom > rc.top;
+}
+
+class TileRegionCover : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(TileRegionCover, CoversEveryTouchedTileOnceAndNothingElse) {
+    const RegionCase& c = GetParam();
+    CTileRegion region;
+    region.Reset(c.width, c.height);
+    for (const RECT& rc : c.added) region.AddRect(rc);
+    const std::vector<RECT> rects = region.GetRects();
+    std::int64_t area = 0;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            bool bWanted = false;
+            for (const RECT& rc : c.added) {
+                // Tiles are those of the area: a rectangle reaching past its
+                // edge counts from the edge.
+                const RECT on{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, c.width),
+                              std::min<LONG>(rc.bottom, c.height)};
+                bWanted = bWanted || InTileOf(on, x, y);
+            }
+            int nCovering = 0;
+            for (const RECT& rc : rects) nCovering += x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+            ASSERT_EQ(nCovering, bWanted ? 1 : 0) << "at " << x << "," << y;
+            area += bWanted;
+        }
+    }
+    EXPECT_EQ(region.GetArea(), area);
+    EXPECT_EQ(region.IsEmpty(), area == 0);
+    for (std::size_t i = 1; i < rects.size(); ++i) EXPECT_LE(rects[i - 1].top, rects[i].top) << "by top edges";
+    for (const RECT& rc : rects) {
+        EXPECT_EQ(rc.left % CTileRegion::kTile, 0);
+        EXPECT_EQ(rc.top % CTileRegion::kTile, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TileRegionCover,
+    ::testing::Values(RegionCase{"empty", 50, 40, {}}, RegionCase{"one pixel", 50, 40, {{9, 9, 10, 10}}},
+                      RegionCase{"on tile edges", 50, 40, {{8, 8, 16, 24}}},
+                      RegionCase{"a ball's square", 120, 90, {{35, 15, 85, 65}}},
+                      RegionCase{"two squares that overlap", 120, 90, {{10, 10, 60, 60}, {40, 20, 90, 70}}},
+                      RegionCase{"side by side, one taller", 120, 90, {{0, 0, 16, 40}, {16, 0, 32, 24}}},
+                      RegionCase{"off every side", 43, 29, {{-20, -20, 5, 5}, {40, 25, 90, 90}, {-5, 10, 100, 12}}},
+                      RegionCase{"wholly outside", 43, 29, {{-50, 0, -1, 10}, {43, 0, 60, 10}, {10, 5, 10, 20}}},
+                      RegionCase{"the whole area", 43, 29, {{0, 0, 43, 29}}},
+                      RegionCase{"past 64 columns of tiles", 600, 20, {{3, 3, 590, 9}, {500, 12, 520, 13}}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+}  // namespace
