@@ -9,10 +9,7 @@ bin=$(realpath "$1")
 out=$(realpath -m "$2")
 rm -rf "$out"
 mkdir -p "$out"
-. "$(dirname "$0")/own-display.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
+. "$(dirname "$0")/session.sh"
 deadline=20
 
 # run NAME EXPECTED_EXIT_CODE COMMAND...: NAME.out and NAME.err hold what it wrote.
@@ -24,7 +21,7 @@ run() {
   [ "$rc" -eq "$want" ] || fail "$name: exit code $rc, expected $want; it wrote: $(cat "$out/$name.err")"
 }
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-version=$(sed -n 's/^project(Caromix VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+version=$(project_version)
 
 step "without a display, --help, --version and bad arguments are answered"
 run help 0 "${no_display[@]}" "$bin" --help
@@ -37,13 +34,7 @@ for bad in --bogus -reverse -style; do
 done
 run two-files 2 "${no_display[@]}" "$bin" -- -style plain.txt
 
-start_own_display "$out"
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  stop_own_display
-}
-trap cleanup EXIT
+start_display
 
 step "closed standard streams: the answer never goes into the display's socket"
 run closed-stdout 0 bash -c 'exec "$0" --version >&-' "$bin"
@@ -59,24 +50,16 @@ touch ./-reverse
 printf x >$'caf\xe9.txt'
 mkfifo pipe
 
-# opens NAME ARG...: the program started with the arguments shows its main
+# opens NAME COMMAND...: the program started by the command shows its main
 # window, ends with 0 by File > Exit, and its recent-file list then names
 # what it opened (in the profile's own spelling, a fixed string).
 opens() {
-  local name=$1 wid rc=0
+  local name=$1
   shift
   XDG_CONFIG_HOME="$out/config-$name" "$@" >"$out/$name.log" 2>&1 &
   pid=$!
-  wid=$(timeout "$deadline" xdotool search --sync --onlyvisible --name '^Caromix - ' | head -n 1) ||
-    fail "$name: no main window"
-  xdotool windowfocus --sync "$wid" key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool windowfocus --sync "$wid" key --clearmodifiers x
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
-  kill -0 "$pid" 2>/dev/null && fail "$name: still running after File > Exit"
-  wait "$pid" || rc=$?
-  pid=
-  [ "$rc" -eq 0 ] || fail "$name: exit code $rc"
+  find_window "$deadline"
+  file_exit
 }
 profile() { cat "$out/config-$1/Local AppWizard-Generated Applications/Caromix.conf" 2>/dev/null || true; }
 
@@ -89,18 +72,13 @@ opens latin1 "$bin" $'caf\xe9.txt'
 profile latin1 | grep -qF 'caf\xe9.txt' || fail "caf\\xe9.txt was not opened: $(profile latin1)"
 
 step "--display names the display, as the help says"
-opens display env -u DISPLAY "$bin" --display "$own_display"
+opens display env -u DISPLAY "$bin" --display "$DISPLAY"
 
 step "a named pipe is refused with a message, and nothing waits on it"
 XDG_CONFIG_HOME="$out/config-pipe" "$bin" pipe >"$out/pipe.log" 2>&1 &
 pid=$!
-box=$(timeout "$deadline" xdotool search --sync --onlyvisible --name '^Caromix$' | head -n 1) ||
-  fail "no message about the pipe"
+box=$(wait_window '^Caromix$' "$deadline") || fail "no message about the pipe"
 xdotool windowfocus --sync "$box" key Return
-rc=0
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
-kill -0 "$pid" 2>/dev/null && fail "still running after the message"
-wait "$pid" || rc=$?
-pid=
+wait_end 5
 [ "$rc" -eq 1 ] || fail "exit code $rc after the pipe was refused, expected 1"
 echo "arguments-and-files: all steps passed"

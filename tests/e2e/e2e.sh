@@ -6,41 +6,13 @@ set -euo pipefail
 bin=$(realpath "$1")
 out=$2
 mkdir -p "$out"
+. "$(dirname "$0")/session.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
+start_display
+start_program
+# Every click below depends on the maximised window's geometry.
+[ "$WIDTH" -ge 1000 ] || fail "the window is ${WIDTH}x${HEIGHT}, not maximised"
 
-# A display of our own, so that nothing else on the machine interferes.
-for n in $(seq 91 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-pid=
-wm=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-# A window manager, so that the window starts maximised and takes the focus
-# as on a desktop.
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
-
-"$bin" >"$out/caromix.log" 2>&1 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Caromix - ' | head -n 1) || fail "no window"
-
-caption() { xdotool getwindowname "$wid"; }
-wait_caption() {
-  for _ in $(seq 200); do [ "$(caption)" = "$1" ] && return 0; sleep 0.025; done
-  fail "caption is '$(caption)', expected '$1'"
-}
 # A large frame is drawn with short-lived helper threads; the least of a
 # dozen counts spread over a few periods leaves them out.
 threads() {
@@ -57,17 +29,8 @@ wait_threads() {
   fail "$(threads) threads, expected at most $1"
 }
 
-# The window manager maximises the window; wait for that before taking its
-# geometry (X Y WIDTH HEIGHT), on which every click depends.
-for _ in $(seq 200); do
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  [ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 700 ] && break
-  sleep 0.05
-done
-[ "$WIDTH" -ge 1000 ] || fail "the window is ${WIDTH}x${HEIGHT}, not maximised"
 # No --sync: it waits forever when the pointer is already there.
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
-key() { xdotool windowfocus --sync "$wid" key --clearmodifiers "$@"; }
 
 step "start-up"
 wait_caption "Caromix - 0 Balls"
@@ -102,11 +65,9 @@ wait_caption "Caromix - 4 Balls"
 
 step "screenshot shows the balls"
 sleep 0.2
-import -window root "$out/e2e.png"
-# Pixels of the field area that are not white: four discs of 50 pixels.
-coloured=$(convert "$out/e2e.png" -crop "$((WIDTH - 40))x$((HEIGHT - 160))+$((X + 20))+$((Y + 100))" +repage \
-  -fill black +opaque white -negate -format "%[fx:round(mean*w*h)]" info:)
-[ "$coloured" -ge 4000 ] || fail "only $coloured coloured pixels in the field"
+# Four discs of 50 pixels.
+n=$(coloured e2e)
+[ "$n" -ge 4000 ] || fail "only $n coloured pixels in the field"
 
 step "Ctrl+R removes every ball and their threads end"
 key ctrl+r
@@ -120,8 +81,7 @@ cy=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
 import -window root "$out/toolbar.png"
 # Below the menu bar, the leftmost black pixel is the outline of the New
 # button's page (the gripper's dots are grey).
-read -r nx ny < <(convert "$out/toolbar.png" -crop 160x70+"$cx"+"$((cy + 24))" +repage txt:- |
-  awk -F'[,: ]+' '/#000000/ { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }')
+read -r nx ny < <(leftmost "$out/toolbar.png" "160x70+$cx+$((cy + 24))" '#000000')
 [ -n "${nx:-}" ] || fail "no toolbar button found below the menu bar"
 xdotool mousemove $((cx + nx + 5)) $((cy + 24 + ny + 7)) click 1
 wait_caption "Caromix - 1 Balls"
@@ -131,7 +91,7 @@ key ctrl+r
 wait_caption "Caromix - 0 Balls"
 
 step "--version prints the name and the project's version; --help and a bad option answer and end"
-version=$(sed -n 's/^project(Caromix VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+version=$(project_version)
 [ "$("$bin" --version 2>/dev/null)" = "Caromix $version" ] || fail "--version printed '$("$bin" --version 2>&1)'"
 "$bin" --help 2>/dev/null | grep -q -- '--version' || fail "--help does not list --version"
 rc=0
@@ -141,7 +101,7 @@ grep -q -- "--no-such-option" "$out/bad-option.txt" || fail "the error does not 
 
 step "F1 shows the help dialog; its New row, selected and run with Enter, adds a ball"
 key F1
-dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || fail "no help dialog"
+dlg=$(wait_window '^Help Dialog$' 10) || fail "no help dialog"
 # Tab leaves the OK button for the list, on its first row (New), which
 # Space selects.
 xdotool windowfocus --sync "$dlg" key Tab space Return
@@ -149,13 +109,5 @@ wait_caption "Caromix - 1 Balls"
 import -window root "$out/help.png"
 
 step "File > Exit ends the program with exit code 0"
-key alt+f
-sleep 0.3
-key x
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
-kill -0 "$pid" 2>/dev/null && fail "still running after File > Exit"
-rc=0
-wait "$pid" || rc=$?
-pid=
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+file_exit
 echo "e2e: all steps passed"

@@ -36,7 +36,6 @@ for way in server connection; do
     fail "the last line on stderr is '$(tail -n 1 "$out/stderr.txt")'"
   grep -qF "$out/field.txt" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf" ||
     fail "the recent-file list was not saved"
-  cleanup_session
-  xvfb= wm=
+  stop_display
 done
 echo "lost-display: all steps passed"

@@ -1,48 +1,74 @@
-# Shared by the end-to-end scripts that start the program under a display of
-# their own: source it, then start_display and start_program.
-#   out       the directory for logs and pictures (set before sourcing)
-#   xvfb pid wm wid   set by the functions below
+# Shared by the end-to-end scripts: source it, set out (the directory for
+# logs and pictures), then start_display and start_program.
+#   bin       the program (set before start_program)
+#   xvfb wm pid wid   set by the functions below; whatever of them is still
+#                     running when the script ends is ended with it
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "--- $*"; }
 
-xvfb= pid= wm= wid=
+xvfb= wm= pid= wid=
+stop_wm() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  wm=
+}
+stop_display() {
+  stop_wm
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  xvfb=
+}
 cleanup_session() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_display
 }
 trap cleanup_session EXIT
 
-# A display of its own with a window manager, so that nothing else on the
-# machine interferes and the window starts maximised as on a desktop.
-start_display() {
+# An X server of its own, so that nothing else on the machine interferes.
+start_xvfb() {
   # Xvfb picks a free display number itself and writes it to fd 3 once it
   # listens, so that tests running at the same time never share one.
   rm -f "$out/display.txt"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$out/display.txt" ] && break; sleep 0.05; done
-  [ -s "$out/display.txt" ] || fail "Xvfb did not start"
+  [ -s "$out/display.txt" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
   DISPLAY=:$(head -n 1 "$out/display.txt")
   export DISPLAY
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+}
+# A window manager, so that windows start maximised and take the focus as on
+# a desktop.
+start_wm() {
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
   sleep 0.5
 }
+start_display() { start_xvfb; start_wm; }
 
-# start_program ARG...: the program with its standard error in $out/stderr.txt,
-# and its main window once the window manager has maximised it.
+# wait_window TITLE_PATTERN SECONDS: prints the first visible window whose
+# title matches, once it shows; fails when none has within SECONDS.
+wait_window() { timeout "$2" xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# find_window [SECONDS]: wid, the main window of the program in pid, once it
+# shows (within 20 s unless given), and its geometry (X Y WIDTH HEIGHT) once
+# the window manager, if any, has maximised it.
+find_window() {
+  wid=$(wait_window '^Caromix - ' "${1:-20}") || fail "no window"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ -n "$wm" ] || return 0
+  for _ in $(seq 200); do
+    [ "$WIDTH" -ge 1000 ] && [ "$HEIGHT" -ge 700 ] && break
+    sleep 0.05
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+  done
+}
+
+# start_program ARG...: the program with its standard output and error in
+# $out/stdout.txt and $out/stderr.txt, and its main window (find_window).
 start_program() {
   "$bin" "$@" >"$out/stdout.txt" 2>"$out/stderr.txt" &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Caromix - ' | head -n 1) || fail "no window"
-  for _ in $(seq 200); do
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    [ "$WIDTH" -ge 1000 ] && break
-    sleep 0.05
-  done
+  find_window
 }
 
 caption() { xdotool getwindowname "$wid" 2>/dev/null; }
@@ -71,6 +97,39 @@ wait_end() {
   rc=0
   wait "$pid" || rc=$?
   pid=
+}
+# exit_with_zero KEYS...: the keys close the program, which ends within 5 s
+# with exit code 0.
+exit_with_zero() {
+  key "$@"
+  wait_end 5
+  [ "$rc" -eq 0 ] || fail "exit code $rc"
+}
+# file_exit: File > Exit, and the program ends as exit_with_zero says.
+file_exit() {
+  key alt+f
+  sleep 0.3
+  exit_with_zero x
+}
+
+# coloured NAME: a screenshot in $out/NAME.png, and the number of pixels that
+# are not white in the main window's field area (below its menu and toolbar,
+# inside its edges), by its last geometry.
+coloured() {
+  import -window root "$out/$1.png"
+  convert "$out/$1.png" -crop "$((WIDTH - 40))x$((HEIGHT - 160))+$((X + 20))+$((Y + 100))" +repage \
+    -fill black +opaque white -negate -format "%[fx:round(mean*w*h)]" info:
+}
+# leftmost PNG GEOMETRY COLOUR: "X Y" of the leftmost pixel of COLOUR (as
+# #RRGGBB) in that part of the picture, relative to it; nothing if none.
+leftmost() {
+  convert "$1" -crop "$2" +repage txt:- |
+    awk -F'[,: ]+' -v c="$3" '$0 ~ c { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }'
+}
+
+# The version that the project's CMakeLists.txt gives.
+project_version() {
+  sed -n 's/^project(Caromix VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
 }
 
 now_ms() { date +%s%3N; }

@@ -6,10 +6,9 @@
 #   signals.sh CAROMIX_BINARY OUTPUT_DIR
 set -euo pipefail
 bin=$(realpath "$1")
-root=$2
-. "$(dirname "$0")/session.sh"
-out=$root
+out=$2
 mkdir -p "$out"
+. "$(dirname "$0")/session.sh"
 start_display
 conf() { echo "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf"; }
 
@@ -34,7 +33,7 @@ wait_caption "Caromix - 0 Balls"
 key alt+h
 sleep 0.3
 key a
-timeout 10 xdotool search --sync --onlyvisible --name '^About Caromix$' >/dev/null || fail "no About box"
+wait_window '^About Caromix$' 10 >/dev/null || fail "no About box"
 kill -s TERM "$pid"
 wait_end 10
 [ "$rc" -eq 0 ] || fail "SIGTERM under the About box: exit code $rc"

@@ -8,54 +8,13 @@ set -euo pipefail
 bin=$(realpath "$1")
 out=$2
 mkdir -p "$out"
+. "$(dirname "$0")/session.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
-
-# A display of our own: Xvfb takes the first free number itself, so that
-# tests starting at the same moment never share one.
-rm -f "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-pid=
-wm=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 200); do [ -s "$out/display" ] && break; sleep 0.025; done
-[ -s "$out/display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$out/display")"
+start_xvfb
 export XDG_CONFIG_HOME=$out/config  # the profile, not the user's
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-caption() { xdotool getwindowname "$wid"; }
-wait_caption() {
-  for _ in $(seq 200); do [ "$(caption)" = "$1" ] && return 0; sleep 0.025; done
-  fail "caption is '$(caption)', expected '$1'"
-}
-key() { xdotool windowfocus --sync "$wid" key --clearmodifiers "$@"; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended: $(wait "$pid"; echo "exit code $?")"; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
-# start [ENV=VALUE...]: the program, and its window once it shows.
-start() {
-  env "$@" "$bin" >>"$out/caromix.log" 2>&1 &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Caromix - ' | head -n 1) || fail "no window"
-  wait_caption "Caromix - 0 Balls"
-}
-# exit_with_zero KEYS...: the keys close the program, which ends with 0.
-exit_with_zero() {
-  key "$@"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
-  kill -0 "$pid" 2>/dev/null && fail "still running after $*"
-  local rc=0
-  wait "$pid" || rc=$?
-  pid=
-  [ "$rc" -eq 0 ] || fail "exit code $rc"
-}
 resize() {
   xdotool windowsize "$wid" "$1" "$2"
   for _ in $(seq 200); do
@@ -67,30 +26,22 @@ resize() {
   sleep 1  # a few frames at that size
   alive
 }
-# Pixels of the window's field area (below its menu and toolbar, inside its
-# edges) that are not white.
-coloured() {
-  import -window root "$out/$1.png"
-  convert "$out/$1.png" -crop "$((WIDTH - 40))x$((HEIGHT - 160))+$((X + 20))+$((Y + 100))" +repage \
-    -fill black +opaque white -negate -format "%[fx:round(mean*w*h)]" info:
-}
 
 step "a tiny scale factor: the program starts, takes commands and exits with 0"
 # The window manager maximises the window to the whole logical screen.
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm=$!
-sleep 0.5
-start QT_SCALE_FACTOR=0.01
+start_wm
+QT_SCALE_FACTOR=0.01 start_program
+wait_caption "Caromix - 0 Balls"
 key ctrl+n
 wait_caption "Caromix - 1 Balls"
 sleep 1
 alive
 exit_with_zero alt+F4
-kill "$wm"
-wm=
+stop_wm
 
 # No window manager from here on: the window takes any size it is given.
-start
+start_program
+wait_caption "Caromix - 0 Balls"
 resize 1000 800
 base=$(rss_kib)
 if ldd "$bin" | grep -q libasan; then
@@ -110,11 +61,10 @@ else
   # toolbar button: the leftmost olive pixel below the menu bar is its
   # folder (Save's disk, right of it, has the same olive).
   import -window root "$out/toolbar.png"
-  read -r ox oy < <(convert "$out/toolbar.png" -crop 160x40+"$X"+"$((Y + 20))" +repage txt:- |
-    awk -F'[,: ]+' '/#808000/ { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }')
+  read -r ox oy < <(leftmost "$out/toolbar.png" "160x40+$X+$((Y + 20))" '#808000')
   [ -n "${ox:-}" ] || fail "no Open button found below the menu bar"
   xdotool mousemove $((X + ox + 3)) $((Y + 20 + oy)) click 1
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1) || fail "no Open dialog"
+  dialog=$(wait_window '^Open$' 10) || fail "no Open dialog"
   xdotool windowfocus --sync "$dialog" key Escape
   for _ in $(seq 200); do xdotool search --onlyvisible --name '^Open$' >/dev/null || break; sleep 0.025; done
   alive
@@ -150,7 +100,5 @@ n=$(coloured shrunk)
 [ "$n" -ge 4000 ] || fail "only $n coloured pixels in the field after the huge window"
 
 step "File > Exit ends the program with exit code 0"
-key alt+f
-sleep 0.3
-exit_with_zero x
+file_exit
 echo "surface e2e: all steps passed"

@@ -14,23 +14,20 @@ bin=$(realpath "$1")
 out=$(realpath -m "$2")
 rm -rf "$out"
 mkdir -p "$out/shots"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "--- $*"; }
+. "$(dirname "$0")/session.sh"
 
 # A runtime folder and sockets of our own, so that no other compositor on
 # the machine is reached and none of ours is left behind.
 runtime=$(mktemp -d /tmp/caromix-wayland.XXXXXX)
 export XDG_RUNTIME_DIR=$runtime
-pid=
 weston=
-xvfb=
-cleanup() {
-  for p in $pid $weston $xvfb; do kill "$p" 2>/dev/null || true; done
+cleanup_wayland() {
+  [ -n "$weston" ] && kill "$weston" 2>/dev/null || true
+  cleanup_session
   wait 2>/dev/null || true
   rm -rf "$runtime"
 }
-trap cleanup EXIT
+trap cleanup_wayland EXIT
 
 # start_weston NAME BACKEND_OPTION...: a weston on socket caromix-NAME whose
 # log records every request (the "proto" scope), among them the window's
@@ -53,9 +50,9 @@ stop_weston() {
   weston=
 }
 
-# start_program NAME: the program on the wayland platform, its standard
+# start_on_wayland NAME: the program on the wayland platform, its standard
 # error in caromix-NAME.err.
-start_program() {
+start_on_wayland() {
   err=$out/caromix-$1.err
   # Full stacks under AddressSanitizer, so that the leak suppressions can
   # name the libraries that keep what they set up until the process ends,
@@ -106,11 +103,7 @@ cap_pane() {
 # plugin's lines.
 end_by_sigterm() {
   kill -TERM "$pid"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.025; done
-  kill -0 "$pid" 2>/dev/null && fail "still running 5 s after SIGTERM"
-  local rc=0
-  wait "$pid" || rc=$?
-  pid=
+  wait_end 5
   [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
   if grep -v '^qt\.qpa\.wayland' "$err" >"$out/foreign.err"; then
     cat "$out/foreign.err" >&2
@@ -120,7 +113,7 @@ end_by_sigterm() {
 
 step "headless: start-up on the wayland platform"
 start_weston headless --backend=headless-backend.so
-start_program headless
+start_on_wayland headless
 wait_title "Caromix - 0 Balls"
 
 step "headless: the window is mapped, its white field in the middle of the output"
@@ -138,35 +131,31 @@ end_by_sigterm
 stop_weston
 
 step "keyboard: weston's X11 backend in an Xvfb of its own"
-for n in $(seq 91 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_xvfb
 start_weston x11 --backend=x11-backend.so
 # Weston's pointer starts in the middle of its output; a motion in its window
 # takes it down to the status bar's message pane, off the checked pixels.
 xdotool mousemove 20 700 sleep 0.2 mousemove 10 690
-start_program x11
+start_on_wayland x11
 wait_title "Caromix - 0 Balls"
 wait_white keyboard
 # The keys go to weston's window, and weston gives them to the program's.
 output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }')
 [ -n "$output" ] || fail "no window of weston on the X display"
-key() { xdotool windowfocus --sync "$output" key "$@"; }
+# Plain keys, without the --clearmodifiers of key: the state of Caps Lock,
+# which that would meddle with, is what is checked here.
+weston_key() { xdotool windowfocus --sync "$output" key "$@"; }
 
 step "keyboard: Ctrl+N four times, four balls on the field"
 # A key can come before weston has given the program's window the keyboard:
 # Ctrl+N until the first ball shows, and then three more make four.
 first=
 for _ in $(seq 20); do
-  key ctrl+n
+  weston_key ctrl+n
   for _ in $(seq 40); do grep -qF 'set_title("Caromix - 1 Balls")' "$log" && { first=1; break 2; }; sleep 0.025; done
 done
 [ -n "$first" ] || fail "Ctrl+N started no ball"
-key ctrl+n ctrl+n ctrl+n
+weston_key ctrl+n ctrl+n ctrl+n
 wait_title "Caromix - 4 Balls"
 sleep 0.2
 screenshot balls
@@ -174,11 +163,11 @@ screenshot balls
 
 step "keyboard: the CAP pane shows while Caps Lock is on"
 [ "$(cap_pane balls)" -eq 0 ] || fail "the CAP pane shows text before Caps Lock"
-key Caps_Lock
+weston_key Caps_Lock
 on=
 for _ in $(seq 20); do screenshot caps-on; [ "$(cap_pane caps-on)" -gt 0 ] && { on=1; break; }; sleep 0.1; done
 [ -n "$on" ] || fail "the CAP pane stays blank with Caps Lock on"
-key Caps_Lock
+weston_key Caps_Lock
 off=
 for _ in $(seq 20); do screenshot caps-off; [ "$(cap_pane caps-off)" -eq 0 ] && { off=1; break; }; sleep 0.1; done
 [ -n "$off" ] || fail "the CAP pane still shows with Caps Lock off"
