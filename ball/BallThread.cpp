@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "ball/BallCollision.h"
+#include "ball/BallField.h"
 #include "ball/BallMotion.h"
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
@@ -10,7 +11,6 @@
 #include "ball/DrawLockProbe.h"
 #include "ball/RosterHold.h"
 #include "ball/StopEvent.h"
-#include "field/CaromixView.h"
 #include "platform/core/DelayPoint.h"
 #include "platform/core/Runtime.h"
 

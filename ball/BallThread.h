@@ -40,7 +40,7 @@
 #include "platform/raster/Dc.h"
 
 class CBallRoster;
-class CCaromixView;
+class CBallField;
 class CCentreCell;
 class CRosterHold;
 
@@ -113,7 +113,7 @@ public:
     // Constant after start.
     int m_nStartX = 0;
     int m_nStartY = 0;
-    CCaromixView* m_pView = nullptr;
+    CBallField* m_pView = nullptr;  // the field; the view, in the program
 
     // GUI thread only.
     BOOL m_bSelected = FALSE;
