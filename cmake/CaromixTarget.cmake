@@ -34,9 +34,11 @@ function(caromix_target_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# Adds a layer's folder once it has a CMakeLists.txt of its own.
+# Adds a layer's folder; a folder without a CMakeLists.txt is a mistake in
+# the list, not a layer to skip.
 macro(caromix_add_layer dir)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "caromix_add_layer: ${dir} has no CMakeLists.txt")
   endif()
+  add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
 endmacro()
