@@ -19,14 +19,14 @@ IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
 namespace {
 // Takes a ball's lock that try_lock found held by a ball thread, and tells
 // the benchmark's probe, when one is set, how long that took.
-void WaitForDrawLock(std::unique_lock<std::mutex>& lock) {
+void WaitForDrawLock(CMutex& mutex) ACQUIRE(mutex) {
     const DrawLockWaitProbe pfnProbe = g_pfnDrawLockWait.load(std::memory_order_acquire);
     if (pfnProbe == nullptr) {
-        lock.lock();
+        mutex.lock();
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    lock.lock();
+    mutex.lock();
     pfnProbe(std::chrono::steady_clock::now() - start);
 }
 }  // namespace
@@ -61,7 +61,7 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
     m_brHatch.CreateHatchBrush(HS_DIAGCROSS, HatchColour(start.crFill));
     m_brHatchXor.CreateHatchBrush(HS_DIAGCROSS, HatchXorColour(start.crFill));
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
     }
     m_bStarted.store(true, std::memory_order_release);  // publishes the brushes too
@@ -87,7 +87,7 @@ bool CBallThread::Tick(CRosterHold& roster) {
     m_pView->GetClientRect(&m_rcClient);
     const int nRadius = m_pView->m_nRadius;
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         CAROMIX_DELAY_POINT("BallThread.Walls");
         BallKinematics k = LoadKinematics();
         m_rcBall = BoundingSquare(k.fX, k.fY, nRadius);
@@ -103,7 +103,7 @@ bool CBallThread::Tick(CRosterHold& roster) {
     if (nIndex < 0 && IsRemoved()) return false;
     if (nIndex >= 0 && (m_pView->m_bBumping || m_pView->m_bGlancing)) CollisionPass(roster.Roster(), nIndex);
 
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     BallKinematics k = LoadKinematics();
     AdvanceStep(k);
     StoreKinematics(k);
@@ -129,9 +129,9 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
 }
 
 void CBallThread::Collide(CBallThread* pOther) {
-    std::lock_guard lockSelf(m_mxMotion);
+    CMutexLock lockSelf(m_mxMotion);
     CAROMIX_DELAY_POINT("BallThread.Collide");
-    std::lock_guard lockOther(pOther->m_mxMotion);
+    CMutexLock lockOther(pOther->m_mxMotion);
     if (!IsStarted() || !pOther->IsStarted() || IsRemoved() || pOther->IsRemoved()) return;
     BallKinematics self = LoadKinematics();
     BallKinematics other = pOther->LoadKinematics();
@@ -143,8 +143,8 @@ void CBallThread::Collide(CBallThread* pOther) {
 void CBallThread::Draw(CDC* pDC) {
     RECT rc;
     {
-        std::unique_lock lock(m_mxMotion, std::try_to_lock);
-        if (!lock.owns_lock()) WaitForDrawLock(lock);
+        if (!m_mxMotion.try_lock()) WaitForDrawLock(m_mxMotion);
+        CMutexLock lock(m_mxMotion, std::adopt_lock);
         CAROMIX_DELAY_POINT("BallThread.Draw");
         if (!IsStarted()) return;
         rc = BoundingSquare(m_fX, m_fY, m_pView->m_nRadius);
@@ -163,7 +163,7 @@ void CBallThread::Draw(CDC* pDC) {
 }
 
 RECT CBallThread::GetBallRect() const {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     return m_rcBall;
 }
 
@@ -171,31 +171,31 @@ BOOL CBallThread::GetCentre(float& fX, float& fY) const {
     if (!IsStarted()) return FALSE;
     // A listed ball shows its centre in its cell, which the GUI reads without
     // waiting for the ball's lock.
-    if (m_pCentreCell != nullptr) {
-        m_pCentreCell->Load(fX, fY);
+    if (const CCentreCell* pCell = GetCentreCell(); pCell != nullptr) {
+        pCell->Load(fX, fY);
         return TRUE;
     }
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     fX = m_fX;
     fY = m_fY;
     return TRUE;
 }
 
 BallKinematics CBallThread::GetKinematics() const {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     return LoadKinematics();
 }
 
 void CBallThread::SetKinematics(const BallKinematics& k) {
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         StoreKinematics(k);
     }
     m_bStarted.store(true, std::memory_order_release);
 }
 
 void CBallThread::AttachCentreCell(CCentreCell* pCell) {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     m_pCentreCell = pCell;
     m_pCentreCell->Store(m_fX, m_fY);
 }

@@ -27,10 +27,22 @@ if(CAROMIX_DELAY_HOOKS)
   add_compile_definitions(CAROMIX_DELAY_HOOKS)
 endif()
 
+# Warnings stop the build in test.sh and CI; off by default, for whoever
+# builds with a compiler that warns about other things.
+option(CAROMIX_WERROR "Treat warnings as errors" OFF)
+set(caromix_warnings -Wall -Wextra)
+if(CAROMIX_WERROR)
+  list(APPEND caromix_warnings -Werror)
+endif()
+# clang checks the lock annotations of platform/core/ThreadAnnotations.h.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND caromix_warnings -Wthread-safety)
+endif()
+
 # The ball arithmetic is specified in 32-bit floats rounded at every stored
 # step: no contraction into fused multiply-adds, no fast-math.
 function(caromix_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  target_compile_options(${target} PRIVATE ${caromix_warnings} -ffp-contract=off)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
