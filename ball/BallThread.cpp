@@ -69,13 +69,18 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
 
 int CBallThread::BallLoop() {
     InitBall(m_nStartX, m_nStartY);
-    if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+    RunTicks();
+    m_bLoopLeft.store(true, std::memory_order_release);
+    return 0;
+}
+
+void CBallThread::RunTicks() {
+    if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return;
     CRosterHold roster;
     while (Tick(roster)) {
         Sleep(static_cast<DWORD>(m_pView->m_nPeriod));
-        if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+        if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return;
     }
-    return 0;
 }
 
 bool CBallThread::Tick() {

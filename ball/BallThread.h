@@ -85,6 +85,10 @@ public:
     // motion loop ends at its next tick.
     void MarkRemoved() { m_bRemoved.store(true); }
     BOOL IsStarted() const { return m_bStarted.load(std::memory_order_acquire); }
+    // Any thread: the motion loop has returned (stop signal or removal), so
+    // the ball's own thread touches the ball no more until it ends. Tests
+    // that tick a ball themselves wait for it.
+    BOOL HasLeftLoop() const { return m_bLoopLeft.load(std::memory_order_acquire); }
     BOOL IsRemoved() const { return m_bRemoved.load(); }
 
     // Any thread: the kinematics under the lock (for tests and checks).
@@ -127,6 +131,9 @@ public:
     RECT m_rcClient{};
 
 private:
+    // BallLoop's ticks, until the stop signal or the removal; the roster
+    // held across them is let go before the loop counts as left.
+    void RunTicks();
     void CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex);
     BallKinematics LoadKinematics() const REQUIRES(m_mxMotion);
     void StoreKinematics(const BallKinematics& k) REQUIRES(m_mxMotion);
@@ -145,6 +152,7 @@ private:
     CCentreCell* m_pCentreCell GUARDED_BY(m_mxMotion) = nullptr;
     std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
     std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
+    std::atomic<bool> m_bLoopLeft{false};  // set by the ball's own thread as BallLoop returns
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.
