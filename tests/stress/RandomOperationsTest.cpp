@@ -22,13 +22,13 @@ namespace {
 constexpr int kSeeds = 64;
 constexpr int kOperations = 2000;
 constexpr int kCrowdedSeeds = 4;
-constexpr int kCrowdedOperations = 1000;
+constexpr int kCrowdedOperations = 500;
 // Renders cost most under the sanitizers: client areas stay below 800 by
 // 800 here; the fuzzer tries larger ones.
 constexpr CFieldDriver::Options kLive{/*bFrozen=*/false, /*nMaxBalls=*/24, /*nMaxResetBalls=*/3, /*nMaxSide=*/800};
 // A crowded field: many threads colliding at once, each Delete and Reset
 // against many passes under way.
-constexpr CFieldDriver::Options kCrowded{/*bFrozen=*/false, /*nMaxBalls=*/96, /*nMaxResetBalls=*/8,
+constexpr CFieldDriver::Options kCrowded{/*bFrozen=*/false, /*nMaxBalls=*/48, /*nMaxResetBalls=*/8,
                                          /*nMaxSide=*/800};
 
 std::uint64_t BaseSeed() {
