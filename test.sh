@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds Caromix and runs every test, in four builds:
-#   build/       the plain build: every test, then its Debian package, made
-#                and checked by tools/check_package.sh
+# Usage: ./test.sh [BUILD...]   BUILD: plain package tsan asan fuzz clang (all by default)
+#
+# Builds Caromix and runs its tests, in these builds:
+#   build/       the plain build: every test
+#   package      the plain build's Debian package, made and checked by
+#                tools/check_package.sh
 #   build-tsan/  ThreadSanitizer, delay points on: every test that starts
 #                ball threads without painting Qt widgets (label "threads",
 #                with the stress runs). The tests that paint the window (the
@@ -12,12 +15,23 @@
 #   build-asan/  AddressSanitizer with leak detection and
 #                UndefinedBehaviorSanitizer, delay points on: every test
 #   build-fuzz/  clang with libFuzzer: the fuzz corpus replayed
+#   build-clang/ clang with its lock analysis (-Wthread-safety), delay
+#                points on: every target must compile without a warning
 # Each sanitizer run first proves with a canary that its sanitizer reports.
 #
 # The stress runs take their seeds from CAROMIX_STRESS_SEED, a new one each
 # run unless it is set; every stress test prints the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")"
+all_builds=(plain package tsan asan fuzz clang)
+builds=("$@")
+[ "${#builds[@]}" -gt 0 ] || builds=("${all_builds[@]}")
+for b in "${builds[@]}"; do
+  case " ${all_builds[*]} " in
+    *" $b "*) ;;
+    *) echo "Usage: $0 [BUILD...]   BUILD: ${all_builds[*]} (all by default)" >&2; exit 2 ;;
+  esac
+done
 . tools/deps.sh
 ensure_packages "${caromix_packages[@]}"
 
@@ -42,7 +56,7 @@ timed() {
 configure() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAROMIX_WERROR=ON "$@"
 }
 
 plain() {
@@ -52,6 +66,9 @@ plain() {
 }
 
 package() {
+  # The plain build's program, built here too when the plain tests are not run.
+  configure build
+  cmake --build build -j "$jobs"
   rm -f build/caromix_*.deb
   (cd build && cpack -G DEB)
   tools/check_package.sh build/caromix_*.deb
@@ -88,8 +105,18 @@ fuzz() {
   sanitizer_env ctest --test-dir build-fuzz -L 'fuzz|canary' --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
-timed "the plain build and tests" plain
-timed "the Debian package and its checks" package
-timed "the ThreadSanitizer build and tests" tsan
-timed "the AddressSanitizer build and tests" asan
-timed "the fuzz build and corpus replay" fuzz
+# The lock annotations are checked at compile time; the build is the test.
+clang() {
+  configure build-clang -DCMAKE_CXX_COMPILER=clang++ -DCAROMIX_DELAY_HOOKS=ON
+  cmake --build build-clang -j "$jobs"
+}
+
+declare -A what=(
+  [plain]="the plain build and tests"
+  [package]="the Debian package and its checks"
+  [tsan]="the ThreadSanitizer build and tests"
+  [asan]="the AddressSanitizer build and tests"
+  [fuzz]="the fuzz build and corpus replay"
+  [clang]="the clang build with the lock analysis"
+)
+for b in "${builds[@]}"; do timed "${what[$b]}" "$b"; done

@@ -15,13 +15,13 @@ CRosterBoard::CRosterBoard() { Publish({}); }
 CRosterBoard::~CRosterBoard() {
     std::shared_ptr<const CBallRoster> last;
     {
-        std::lock_guard lock(m_mutex);
+        CMutexLock lock(m_mutex);
         last.swap(m_pCurrent);
     }
 }
 
 std::shared_ptr<const CBallRoster> CRosterBoard::Acquire() const {
-    std::lock_guard lock(m_mutex);
+    CMutexLock lock(m_mutex);
     CAROMIX_DELAY_POINT("Roster.Acquire");
     return m_pCurrent;
 }
@@ -33,7 +33,7 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     }
     std::vector<CCentreCell*> cells;
     {
-        std::lock_guard lock(m_mutex);
+        CMutexLock lock(m_mutex);
         for (std::size_t i = 0; i < newcomers.size(); ++i) cells.push_back(NewCell());
     }
     // Outside the board's lock: attaching takes the ball's lock.
@@ -44,7 +44,7 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     std::shared_ptr<const CBallRoster> roster(new CBallRoster(std::move(balls), std::move(runs), version),
                                               [this](const CBallRoster* p) { Release(p); });
     {
-        std::lock_guard lock(m_mutex);
+        CMutexLock lock(m_mutex);
         m_aliveVersions.insert(version);
         CAROMIX_DELAY_POINT("Roster.Publish");
         m_pCurrent.swap(roster);
@@ -75,7 +75,7 @@ std::ptrdiff_t CRosterBoard::SlotOf(const CCentreCell* pCell) const {
 
 std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallThread*>& balls) const {
     std::vector<CBallRoster::CellRun> runs;
-    std::lock_guard lock(m_mutex);
+    CMutexLock lock(m_mutex);
     std::ptrdiff_t nPrevious = -1;
     for (std::size_t j = 0; j < balls.size(); ++j) {
         const CCentreCell* pCell = balls[j]->GetCentreCell();
@@ -89,7 +89,7 @@ std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallTh
 }
 
 void CRosterBoard::ReleaseCell(CCentreCell* pCell) {
-    std::lock_guard lock(m_mutex);
+    CMutexLock lock(m_mutex);
     m_freeCells.insert(pCell);
     // With every cell back, the memory goes too.
     if (m_freeCells.size() == m_nCellsMade) {
@@ -101,7 +101,7 @@ void CRosterBoard::ReleaseCell(CCentreCell* pCell) {
 
 void CRosterBoard::Release(const CBallRoster* pRoster) {
     {
-        std::lock_guard lock(m_mutex);
+        CMutexLock lock(m_mutex);
         CAROMIX_DELAY_POINT("Roster.Release");
         m_aliveVersions.erase(pRoster->Version());
     }
@@ -109,6 +109,6 @@ void CRosterBoard::Release(const CBallRoster* pRoster) {
 }
 
 std::uint64_t CRosterBoard::OldestVersionAlive() const {
-    std::lock_guard lock(m_mutex);
+    CMutexLock lock(m_mutex);
     return m_aliveVersions.empty() ? m_nNextVersion : *m_aliveVersions.begin();
 }

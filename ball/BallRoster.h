@@ -24,11 +24,12 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <vector>
 
 #include "ball/CentreCell.h"
+#include "platform/core/Mutex.h"
+#include "platform/core/ThreadAnnotations.h"
 
 class CBallThread;
 
@@ -92,39 +93,40 @@ public:
     CRosterBoard& operator=(const CRosterBoard&) = delete;
 
     // The current roster. Any thread.
-    std::shared_ptr<const CBallRoster> Acquire() const;
+    std::shared_ptr<const CBallRoster> Acquire() const EXCLUDES(m_mutex);
     // The version of the current roster, without the lock: a thread that
     // holds a roster of this version may keep it. Any thread.
     std::uint64_t CurrentVersion() const { return m_nCurrentVersion.load(std::memory_order_acquire); }
 
     // Makes balls, in list order, the current roster and returns its
     // version; gives each ball that has no centre cell yet one. GUI thread.
-    std::uint64_t Publish(std::vector<CBallThread*> balls);
+    std::uint64_t Publish(std::vector<CBallThread*> balls) EXCLUDES(m_mutex);
 
     // Takes back the cell of a ball that is being freed. Any thread.
-    void ReleaseCell(CCentreCell* pCell);
+    void ReleaseCell(CCentreCell* pCell) EXCLUDES(m_mutex);
 
     // The oldest version that the board or any thread still holds. A ball
     // left out of version v can be reached by no roster once this is v or
     // more. GUI thread.
-    std::uint64_t OldestVersionAlive() const;
+    std::uint64_t OldestVersionAlive() const EXCLUDES(m_mutex);
 
 private:
-    void Release(const CBallRoster* pRoster);
-    CCentreCell* NewCell();                       // REQUIRES: m_mutex held
-    std::ptrdiff_t SlotOf(const CCentreCell* pCell) const;  // REQUIRES: m_mutex held
-    std::vector<CBallRoster::CellRun> RunsOf(const std::vector<CBallThread*>& balls) const;
+    void Release(const CBallRoster* pRoster) EXCLUDES(m_mutex);
+    CCentreCell* NewCell() REQUIRES(m_mutex);
+    std::ptrdiff_t SlotOf(const CCentreCell* pCell) const REQUIRES(m_mutex);
+    std::vector<CBallRoster::CellRun> RunsOf(const std::vector<CBallThread*>& balls) const EXCLUDES(m_mutex);
 
-    mutable std::mutex m_mutex;                 // guards the members up to the next comment
-    std::shared_ptr<const CBallRoster> m_pCurrent;
-    std::set<std::uint64_t> m_aliveVersions;  // the versions of the rosters not yet freed
+    mutable CMutex m_mutex;
+    std::shared_ptr<const CBallRoster> m_pCurrent GUARDED_BY(m_mutex);
+    std::set<std::uint64_t> m_aliveVersions GUARDED_BY(m_mutex);  // the versions of the rosters not yet freed
     static constexpr std::size_t kCellsPerChunk = 4096;
     // Every cell made, in chunks that never move; a chunk's cells are handed
     // out in order, so balls started one after the other get neighbouring
     // cells.
-    std::vector<std::unique_ptr<CCentreCell[]>> m_chunks;
-    std::size_t m_nCellsMade = 0;
-    std::set<CCentreCell*, std::less<>> m_freeCells;  // the cells that no ball has, lowest first
+    std::vector<std::unique_ptr<CCentreCell[]>> m_chunks GUARDED_BY(m_mutex);
+    std::size_t m_nCellsMade GUARDED_BY(m_mutex) = 0;
+    // The cells that no ball has, lowest first.
+    std::set<CCentreCell*, std::less<>> m_freeCells GUARDED_BY(m_mutex);
     std::uint64_t m_nNextVersion = 0;           // GUI thread only
     std::atomic<std::uint64_t> m_nCurrentVersion{0};  // written under m_mutex with m_pCurrent
 };

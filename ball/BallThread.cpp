@@ -3,18 +3,17 @@
 #include <limits>
 
 #include "ball/BallCollision.h"
+#include "ball/BallField.h"
 #include "ball/BallMotion.h"
 #include "ball/BallRoster.h"
 #include "ball/BallStart.h"
 #include "ball/CentreCell.h"
 #include "ball/RosterHold.h"
 #include "ball/StopEvent.h"
-#include "field/CaromixView.h"
 #include "platform/core/DelayPoint.h"
 #include "platform/core/Runtime.h"
 
 IMPLEMENT_DYNCREATE(CBallThread, CWinThread)
-
 
 // The centre has no value until InitBall; NaN makes every cheap test send
 // the pair to the locked path, which skips balls that are not started.
@@ -46,7 +45,7 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
     m_brHatch.CreateHatchBrush(HS_DIAGCROSS, HatchColour(start.crFill));
     m_brHatchXor.CreateHatchBrush(HS_DIAGCROSS, HatchXorColour(start.crFill));
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         StoreKinematics({static_cast<float>(x), static_cast<float>(y), start.fVX, start.fVY});
     }
     m_bStarted.store(true, std::memory_order_release);  // publishes the brushes too
@@ -54,13 +53,18 @@ void CBallThread::ApplyStart(int x, int y, const BallStart& start) {
 
 int CBallThread::BallLoop() {
     InitBall(m_nStartX, m_nStartY);
-    if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+    RunTicks();
+    m_bLoopLeft.store(true, std::memory_order_release);
+    return 0;
+}
+
+void CBallThread::RunTicks() {
+    if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return;
     CRosterHold roster;
     while (Tick(roster)) {
         Sleep(static_cast<DWORD>(m_pView->m_nPeriod));
-        if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return 0;
+        if (WaitForSingleObject(g_evStopBalls, 0) != WAIT_TIMEOUT) return;
     }
-    return 0;
 }
 
 bool CBallThread::Tick() {
@@ -72,7 +76,7 @@ bool CBallThread::Tick(CRosterHold& roster) {
     m_pView->GetClientRect(&m_rcClient);
     const int nRadius = m_pView->m_nRadius;
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         CAROMIX_DELAY_POINT("BallThread.Walls");
         BallKinematics k = LoadKinematics();
         m_rcBall = BoundingSquare(k.fX, k.fY, nRadius);
@@ -88,7 +92,7 @@ bool CBallThread::Tick(CRosterHold& roster) {
     if (nIndex < 0 && IsRemoved()) return false;
     if (nIndex >= 0 && (m_pView->m_bBumping || m_pView->m_bGlancing)) CollisionPass(roster.Roster(), nIndex);
 
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     BallKinematics k = LoadKinematics();
     AdvanceStep(k);
     StoreKinematics(k);
@@ -114,9 +118,9 @@ void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex
 }
 
 void CBallThread::Collide(CBallThread* pOther) {
-    std::lock_guard lockSelf(m_mxMotion);
+    CMutexLock lockSelf(m_mxMotion);
     CAROMIX_DELAY_POINT("BallThread.Collide");
-    std::lock_guard lockOther(pOther->m_mxMotion);
+    CMutexLock lockOther(pOther->m_mxMotion);
     if (!IsStarted() || !pOther->IsStarted() || IsRemoved() || pOther->IsRemoved()) return;
     BallKinematics self = LoadKinematics();
     BallKinematics other = pOther->LoadKinematics();
@@ -142,8 +146,8 @@ void CBallThread::Draw(CDC* pDC, const RECT& rcSquare) {
     if (!IsStarted()) return;
     {
         // The GUI never waits for a ball thread to draw its ball.
-        std::unique_lock lock(m_mxMotion, std::try_to_lock);
-        if (lock.owns_lock()) {
+        if (m_mxMotion.try_lock()) {
+            CMutexLock lock(m_mxMotion, std::adopt_lock);
             CAROMIX_DELAY_POINT("BallThread.Draw");
             m_rcBall = rcSquare;
         }
@@ -162,7 +166,7 @@ void CBallThread::Draw(CDC* pDC, const RECT& rcSquare) {
 }
 
 RECT CBallThread::GetBallRect() const {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     return m_rcBall;
 }
 
@@ -170,31 +174,31 @@ BOOL CBallThread::GetCentre(float& fX, float& fY) const {
     if (!IsStarted()) return FALSE;
     // A listed ball shows its centre in its cell, which the GUI reads without
     // waiting for the ball's lock.
-    if (m_pCentreCell != nullptr) {
-        m_pCentreCell->Load(fX, fY);
+    if (const CCentreCell* pCell = GetCentreCell(); pCell != nullptr) {
+        pCell->Load(fX, fY);
         return TRUE;
     }
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     fX = m_fX;
     fY = m_fY;
     return TRUE;
 }
 
 BallKinematics CBallThread::GetKinematics() const {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     return LoadKinematics();
 }
 
 void CBallThread::SetKinematics(const BallKinematics& k) {
     {
-        std::lock_guard lock(m_mxMotion);
+        CMutexLock lock(m_mxMotion);
         StoreKinematics(k);
     }
     m_bStarted.store(true, std::memory_order_release);
 }
 
 void CBallThread::AttachCentreCell(CCentreCell* pCell) {
-    std::lock_guard lock(m_mxMotion);
+    CMutexLock lock(m_mxMotion);
     m_pCentreCell = pCell;
     m_pCentreCell->Store(m_fX, m_fY);
 }

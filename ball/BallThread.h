@@ -11,8 +11,8 @@
 // - set once by the GUI and checked under the two locks of every collision:
 //   the atomic removed flag, so no collision that starts after the removal
 //   touches the ball;
-// - guarded by m_mxMotion: the centre, the velocity, m_rcBall and the centre
-//   cell. Every change of the centre is copied, under the lock, into the
+// - guarded by m_mxMotion (annotated below, checked by clang's analysis):
+//   the centre, the velocity, m_rcBall and the centre cell. Every change of the centre is copied, under the lock, into the
 //   ball's centre cell (ball/CentreCell.h), one atomic word that the
 //   collision passes of other balls read without the lock for their cheap
 //   "cannot touch" test, and that the GUI reads for clicks. The roster
@@ -22,7 +22,10 @@
 // Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
 // behind it in the list (list order is creation order and never changes). A
 // collision holds both locks, so no thread ever sees half of it. The GUI
-// thread holds at most one ball lock at a time.
+// thread holds at most one ball lock at a time. The analysis cannot express
+// an order between two locks of the same member that depends on list
+// positions; the ThreadSanitizer runs (deadlock detection on) and the
+// delay-point stress tests keep it checked.
 //
 // Lifetime: the view's list does not own the ball. Once the ball has been
 // removed from the list its thread ends within a period, and the view frees
@@ -31,16 +34,17 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
 #include "platform/WinDef.h"
+#include "platform/core/Mutex.h"
+#include "platform/core/ThreadAnnotations.h"
 #include "platform/core/WinThread.h"
 #include "platform/raster/Dc.h"
 
 class CBallRoster;
-class CCaromixView;
+class CBallField;
 class CCentreCell;
 class CRosterHold;
 
@@ -72,23 +76,27 @@ public:
     // Resolves contact with a ball behind this one in the list, as one step
     // under both balls' locks. Does nothing unless both are started and on
     // the field.
-    void Collide(CBallThread* pOther);
+    void Collide(CBallThread* pOther) EXCLUDES(m_mxMotion, pOther->m_mxMotion);
 
     // GUI thread: the centre, FALSE (and nothing read) before InitBall ran.
-    BOOL GetCentre(float& fX, float& fY) const;
+    BOOL GetCentre(float& fX, float& fY) const EXCLUDES(m_mxMotion);
     // GUI thread, without the ball's lock: takes the ball off the field for
     // good. No collision that starts from then on touches it, and its
     // motion loop ends at its next tick.
     void MarkRemoved() { m_bRemoved.store(true); }
     BOOL IsStarted() const { return m_bStarted.load(std::memory_order_acquire); }
+    // Any thread: the motion loop has returned (stop signal or removal), so
+    // the ball's own thread touches the ball no more until it ends. Tests
+    // that tick a ball themselves wait for it.
+    BOOL HasLeftLoop() const { return m_bLoopLeft.load(std::memory_order_acquire); }
     BOOL IsRemoved() const { return m_bRemoved.load(); }
 
     // Any thread: the kinematics under the lock (for tests and checks).
-    BallKinematics GetKinematics() const;
+    BallKinematics GetKinematics() const EXCLUDES(m_mxMotion);
     // Sets the kinematics and marks the ball started, as InitBall would
     // without drawing start values: for driving the motion step directly.
     // Any thread.
-    void SetKinematics(const BallKinematics& k);
+    void SetKinematics(const BallKinematics& k) EXCLUDES(m_mxMotion);
 
     COLORREF GetColour() const { return m_crFill; }
     // Ticks made so far; the benchmark reads it for the tick rate. Any
@@ -99,29 +107,30 @@ public:
     // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
     // and background mode as it found them. GUI thread; draws nothing
     // before the ball is started.
-    void Draw(CDC* pDC);
+    void Draw(CDC* pDC) EXCLUDES(m_mxMotion);
     // GUI thread: the square that Draw paints now, from one reading of the
     // centre that waits for no lock; FALSE before the ball is started.
-    BOOL GetDrawSquare(RECT& rcSquare) const;
+    BOOL GetDrawSquare(RECT& rcSquare) const EXCLUDES(m_mxMotion);
     // Draw over a square that GetDrawSquare gave, so that a frame knows
     // beforehand where each ball lands. m_rcBall is refreshed unless the
     // ball's thread holds the lock just then; its tick sets it anew from
     // the centre before it uses it.
-    void Draw(CDC* pDC, const RECT& rcSquare);
+    void Draw(CDC* pDC, const RECT& rcSquare) EXCLUDES(m_mxMotion);
     // The bounding square of the latest tick or drawing.
-    RECT GetBallRect() const;
+    RECT GetBallRect() const EXCLUDES(m_mxMotion);
 
     // The cell that shows the centre to other balls' passes; null until the
-    // roster board first lists the ball. GUI thread.
-    const CCentreCell* GetCentreCell() const { return m_pCentreCell; }
+    // roster board first lists the ball. GUI thread: its only writer reads
+    // it without the lock, which the analysis cannot express.
+    const CCentreCell* GetCentreCell() const NO_THREAD_SAFETY_ANALYSIS { return m_pCentreCell; }
     // Gives the ball its cell and fills it with the centre. The roster
     // board, on the GUI thread, once.
-    void AttachCentreCell(CCentreCell* pCell);
+    void AttachCentreCell(CCentreCell* pCell) EXCLUDES(m_mxMotion);
 
     // Constant after start.
     int m_nStartX = 0;
     int m_nStartY = 0;
-    CCaromixView* m_pView = nullptr;
+    CBallField* m_pView = nullptr;  // the field; the view, in the program
 
     // GUI thread only.
     BOOL m_bSelected = FALSE;
@@ -130,20 +139,28 @@ public:
     RECT m_rcClient{};
 
 private:
+    // BallLoop's ticks, until the stop signal or the removal; the roster
+    // held across them is let go before the loop counts as left.
+    void RunTicks();
     void CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex);
-    BallKinematics LoadKinematics() const;  // REQUIRES: m_mxMotion held
-    void StoreKinematics(const BallKinematics& k);  // REQUIRES: m_mxMotion held
+    BallKinematics LoadKinematics() const REQUIRES(m_mxMotion);
+    void StoreKinematics(const BallKinematics& k) REQUIRES(m_mxMotion);
 
-    mutable std::mutex m_mxMotion;
-    float m_fX;                 // guarded by m_mxMotion
-    float m_fY;                 // guarded by m_mxMotion
-    float m_fVX = 0.0f;         // guarded by m_mxMotion
-    float m_fVY = 0.0f;         // guarded by m_mxMotion
-    RECT m_rcBall{};            // guarded by m_mxMotion
-    std::atomic<bool> m_bStarted{false};  // set once, after the start values (release)
-    CCentreCell* m_pCentreCell = nullptr;  // guarded by m_mxMotion; written by the GUI only
+    mutable CMutex m_mxMotion;
+    float m_fX GUARDED_BY(m_mxMotion);
+    float m_fY GUARDED_BY(m_mxMotion);
+    float m_fVX GUARDED_BY(m_mxMotion) = 0.0f;
+    float m_fVY GUARDED_BY(m_mxMotion) = 0.0f;
+    RECT m_rcBall GUARDED_BY(m_mxMotion){};
+    // Set once, after the start values (release). The values written before
+    // it (the colour, the brushes) are published by it, a rule the analysis
+    // cannot express; ThreadSanitizer checks it.
+    std::atomic<bool> m_bStarted{false};
+    // Written by the GUI only, under the lock; see GetCentreCell.
+    CCentreCell* m_pCentreCell GUARDED_BY(m_mxMotion) = nullptr;
     std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
     std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
+    std::atomic<bool> m_bLoopLeft{false};  // set by the ball's own thread as BallLoop returns
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.

@@ -27,16 +27,30 @@ if(CAROMIX_DELAY_HOOKS)
   add_compile_definitions(CAROMIX_DELAY_HOOKS)
 endif()
 
+# Warnings stop the build in test.sh and CI; off by default, for whoever
+# builds with a compiler that warns about other things.
+option(CAROMIX_WERROR "Treat warnings as errors" OFF)
+set(caromix_warnings -Wall -Wextra)
+if(CAROMIX_WERROR)
+  list(APPEND caromix_warnings -Werror)
+endif()
+# clang checks the lock annotations of platform/core/ThreadAnnotations.h.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND caromix_warnings -Wthread-safety)
+endif()
+
 # The ball arithmetic is specified in 32-bit floats rounded at every stored
 # step: no contraction into fused multiply-adds, no fast-math.
 function(caromix_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  target_compile_options(${target} PRIVATE ${caromix_warnings} -ffp-contract=off)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
-# Adds a layer's folder once it has a CMakeLists.txt of its own.
+# Adds a layer's folder; a folder without a CMakeLists.txt is a mistake in
+# the list, not a layer to skip.
 macro(caromix_add_layer dir)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "caromix_add_layer: ${dir} has no CMakeLists.txt")
   endif()
+  add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
 endmacro()

@@ -1,12 +1,11 @@
 // CCaromixView: the ball field, the single view of the single document.
 //
-// Thread-safety. The GUI thread runs every handler. Besides it, every ball
-// thread reads, each tick: m_nPeriod and m_nRadius (constant), the two
-// collision switches (atomic), the client rectangle (CWnd::GetClientRect,
-// a snapshot) and the roster board m_Roster (see ball/BallRoster.h). The
-// list m_BallList itself, m_bXor, m_rcClient and the rest are the GUI
-// thread's alone. The view outlives every ball thread: its destructor ends
-// them all and frees every ball.
+// Thread-safety. The GUI thread runs every handler. What the ball threads
+// read is the CBallField part (ball/BallField.h): the period, the radius,
+// the collision switches, the client rectangle and the roster board. The
+// list m_BallList itself, m_rcClient and the rest are the GUI thread's
+// alone. The view outlives every ball thread: its destructor ends them all
+// and frees every ball.
 #pragma once
 
 #include <atomic>
@@ -15,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "ball/BallRoster.h"
+#include "ball/BallField.h"
 #include "field/BallRetirement.h"
 #include "field/ViewHelpDlg.h"
 #include "platform/WinDef.h"
@@ -33,7 +32,7 @@ constexpr UINT_PTR ID_TIMER_DRAW = 137;
 // 1 while a render is under way. The GUI thread's alone.
 extern int g_bDrawing;
 
-class CCaromixView : public CView {
+class CCaromixView : public CView, public CBallField {
     DECLARE_DYNCREATE(CCaromixView)
 public:
     CCaromixView();
@@ -43,14 +42,8 @@ public:
     // GUI thread only: the balls on the field, in creation order. A ball in
     // the list is drawn, counted, hit by clicks and collided with.
     CObList m_BallList{10};
-    // Constant for the life of the view.
-    const int m_nPeriod = 25;  // ms: the redraw interval and every ball's pause
-    const int m_nRadius = 25;  // pixels
-    // Written by the GUI thread; read by every ball thread at every tick.
-    std::atomic<BOOL> m_bGlancing{TRUE};
-    std::atomic<BOOL> m_bBumping{TRUE};
-    // GUI thread only.
-    BOOL m_bXor = TRUE;
+    // The period, the radius, the switches and the roster board are the
+    // CBallField part. GUI thread only:
     RECT m_rcClient{};
     CDC m_dcMem;      // the off-screen surface, at least 1600 by 1200
     CBitmap m_bmpMem;
@@ -60,8 +53,9 @@ public:
     std::unique_ptr<CViewHelpDlg> m_pDlgHelp;
     // The shell's maker of the help dialog; none without the shell.
     static CViewHelpDlg* (*s_pfnCreateHelpDlg)();
-    // The list as the ball threads see it; republished after every change.
-    CRosterBoard m_Roster;
+
+    // Any thread: the window's client-size snapshot.
+    BOOL GetClientRect(RECT* lpRect) const override { return CWnd::GetClientRect(lpRect); }
 
     // --- Commands (GUI thread) -------------------------------------------
     // Starts a ball centred at (x, y). Nothing changes when its thread

@@ -1,13 +1,16 @@
 # Installs the Debian packages that the build needs, or says how to.
 # Sourced by run.sh, test.sh and bench.sh.
 
+# What the build, the tests and run.sh use, and no more. libclang-rt-dev is
+# the sanitizer and libFuzzer runtime of whichever clang the clang package
+# installs.
 caromix_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  libgtest-dev
+  clang libclang-rt-dev
   libx11-dev libxcb1-dev libxext-dev
-  xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
+  xvfb xauth xdotool imagemagick x11-utils openbox
   qt6-wayland weston qt6-base-private-dev libwayland-dev libxkbcommon-dev
   fonts-dejavu-core
   dpkg-dev file lintian appstream desktop-file-utils

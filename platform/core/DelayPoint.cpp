@@ -2,16 +2,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 namespace {
 
-std::mutex g_mxLatch;  // guards g_pLatch and the state of the latch it points to
-std::condition_variable g_cvLatch;
-CDelayLatch* g_pLatch = nullptr;
 // Set while a latch waits for its thread, so that points need not take the
 // mutex otherwise.
 std::atomic<bool> g_bLatchArmed{false};
@@ -59,15 +54,15 @@ void RandomDelay() {
 
 void DelayPoint(const char* pszName) {
     if (g_bLatchArmed.load(std::memory_order_acquire)) {
-        std::unique_lock lock(g_mxLatch);
-        CDelayLatch* pLatch = g_pLatch;
+        CMutexLock lock(CDelayLatch::s_mutex);
+        CDelayLatch* pLatch = CDelayLatch::s_pArmed;
         if (pLatch != nullptr && !pLatch->m_bParked && std::strcmp(pLatch->m_pszPoint, pszName) == 0) {
             pLatch->m_bParked = true;
             g_bLatchArmed.store(false, std::memory_order_release);
-            g_cvLatch.notify_all();
-            g_cvLatch.wait(lock, [pLatch] { return pLatch->m_bReleased; });
+            CDelayLatch::s_cv.notify_all();
+            while (!pLatch->m_bReleased) CDelayLatch::s_cv.wait(CDelayLatch::s_mutex);
             pLatch->m_bLeft = true;
-            g_cvLatch.notify_all();
+            CDelayLatch::s_cv.notify_all();
         }
     }
     RandomDelay();
@@ -82,29 +77,33 @@ void EnableDelayPoints(std::uint64_t nSeed) {
 
 void DisableDelayPoints() { g_bDelays.store(false, std::memory_order_release); }
 
+CMutex CDelayLatch::s_mutex;
+std::condition_variable_any CDelayLatch::s_cv;
+CDelayLatch* CDelayLatch::s_pArmed = nullptr;
+
 CDelayLatch::CDelayLatch(const char* pszPoint) : m_pszPoint(pszPoint) {
-    std::lock_guard lock(g_mxLatch);
-    g_pLatch = this;
+    CMutexLock lock(s_mutex);
+    s_pArmed = this;
     g_bLatchArmed.store(true, std::memory_order_release);
 }
 
 CDelayLatch::~CDelayLatch() {
-    std::unique_lock lock(g_mxLatch);
+    CMutexLock lock(s_mutex);
     m_bReleased = true;
-    g_cvLatch.notify_all();
+    s_cv.notify_all();
     // The parked thread reads this latch until it has left the point.
-    g_cvLatch.wait(lock, [this] { return !m_bParked || m_bLeft; });
-    g_pLatch = nullptr;
+    while (m_bParked && !m_bLeft) s_cv.wait(s_mutex);
+    s_pArmed = nullptr;
     g_bLatchArmed.store(false, std::memory_order_release);
 }
 
 void CDelayLatch::WaitUntilParked() {
-    std::unique_lock lock(g_mxLatch);
-    g_cvLatch.wait(lock, [this] { return m_bParked; });
+    CMutexLock lock(s_mutex);
+    while (!m_bParked) s_cv.wait(s_mutex);
 }
 
 void CDelayLatch::Release() {
-    std::lock_guard lock(g_mxLatch);
+    CMutexLock lock(s_mutex);
     m_bReleased = true;
-    g_cvLatch.notify_all();
+    s_cv.notify_all();
 }

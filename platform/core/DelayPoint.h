@@ -14,7 +14,11 @@
 
 #if defined(CAROMIX_DELAY_HOOKS)
 
+#include <condition_variable>
 #include <cstdint>
+
+#include "platform/core/Mutex.h"
+#include "platform/core/ThreadAnnotations.h"
 
 #define CAROMIX_DELAY_POINT(name) ::DelayPoint(name)
 
@@ -42,15 +46,20 @@ public:
     CDelayLatch& operator=(const CDelayLatch&) = delete;
 
     // Blocks until a thread is parked at the point.
-    void WaitUntilParked();
+    void WaitUntilParked() EXCLUDES(s_mutex);
     // Lets the parked thread, or the thread still to come, go on.
-    void Release();
+    void Release() EXCLUDES(s_mutex);
 
 private:
+    // One for every latch: the armed latch and the state of each.
+    static CMutex s_mutex;
+    static std::condition_variable_any s_cv;
+    static CDelayLatch* s_pArmed GUARDED_BY(s_mutex);
+
     const char* const m_pszPoint;
-    bool m_bParked = false;    // guarded by the latch mutex in DelayPoint.cpp
-    bool m_bReleased = false;  // guarded by the latch mutex in DelayPoint.cpp
-    bool m_bLeft = false;      // the parked thread has gone on; same guard
+    bool m_bParked GUARDED_BY(s_mutex) = false;
+    bool m_bReleased GUARDED_BY(s_mutex) = false;
+    bool m_bLeft GUARDED_BY(s_mutex) = false;  // the parked thread has gone on
 
     friend void DelayPoint(const char* pszName);
 };

@@ -29,6 +29,9 @@ private:
 
     const bool m_bManualReset;
     std::atomic<bool> m_bSignaled;
-    std::mutex m_mutex;  // pairs with m_cvSignaled for blocking waits
+    // Guards no member: the flag is atomic. Taken around every change of
+    // the flag so that a blocking waiter cannot miss the wake-up between
+    // its test and its wait.
+    std::mutex m_mutex;
     std::condition_variable m_cvSignaled;
 };

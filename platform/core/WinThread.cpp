@@ -10,6 +10,8 @@
 #include <limits.h>
 #include <mutex>
 
+#include "platform/core/Mutex.h"
+
 namespace {
 std::atomic<int> g_nLiveThreads{0};
 std::atomic<int> g_nThreadLimit{-1};
@@ -37,20 +39,22 @@ bool ReserveThread() {
 // running thread, so that either may go first.
 class CThreadState : public CKernelObject {
 public:
-    DWORD Wait(DWORD dwMilliseconds) override {
-        std::unique_lock lock(m_mutex);
-        auto ended = [this] { return m_bFinished; };
+    DWORD Wait(DWORD dwMilliseconds) override EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
         if (dwMilliseconds == INFINITE) {
-            m_cv.wait(lock, ended);
+            while (!m_bFinished) m_cv.wait(m_mutex);
             return WAIT_OBJECT_0;
         }
-        return m_cv.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), ended) ? WAIT_OBJECT_0
-                                                                                     : WAIT_TIMEOUT;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
+        while (!m_bFinished) {
+            if (m_cv.wait_until(m_mutex, deadline) == std::cv_status::timeout) break;
+        }
+        return m_bFinished ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
     }
 
     // Returns the previous suspend count.
-    DWORD Resume(bool bCancel) {
-        std::lock_guard lock(m_mutex);
+    DWORD Resume(bool bCancel) EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
         const DWORD previous = m_bResumed ? 0 : 1;
         m_bResumed = true;
         m_bCancelled = m_bCancelled || bCancel;
@@ -58,31 +62,31 @@ public:
         return previous;
     }
     // Blocks until resumed; false when the object was destroyed first.
-    bool WaitResumed() {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [this] { return m_bResumed; });
+    bool WaitResumed() EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
+        while (!m_bResumed) m_cv.wait(m_mutex);
         return !m_bCancelled;
     }
 
-    void Post(const MSG& msg) {
-        std::lock_guard lock(m_mutex);
+    void Post(const MSG& msg) EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
         m_queue.push_back(msg);
         m_cv.notify_all();
     }
-    bool HasMessage() {
-        std::lock_guard lock(m_mutex);
+    bool HasMessage() EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
         return !m_queue.empty();
     }
-    MSG GetMessage() {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [this] { return !m_queue.empty(); });
+    MSG GetMessage() EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
+        while (m_queue.empty()) m_cv.wait(m_mutex);
         MSG msg = m_queue.front();
         m_queue.pop_front();
         return msg;
     }
 
-    void MarkFinished() {
-        std::lock_guard lock(m_mutex);
+    void MarkFinished() EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
         m_bFinished = true;
         m_cv.notify_all();
     }
@@ -91,12 +95,12 @@ public:
     bool m_bCreated = false;  // creator's thread only
 
 private:
-    std::mutex m_mutex;  // guards everything below
-    std::condition_variable m_cv;
-    bool m_bResumed = false;
-    bool m_bCancelled = false;
-    bool m_bFinished = false;
-    std::deque<MSG> m_queue;
+    CMutex m_mutex;
+    std::condition_variable_any m_cv;
+    bool m_bResumed GUARDED_BY(m_mutex) = false;
+    bool m_bCancelled GUARDED_BY(m_mutex) = false;
+    bool m_bFinished GUARDED_BY(m_mutex) = false;
+    std::deque<MSG> m_queue GUARDED_BY(m_mutex);
 };
 
 namespace {

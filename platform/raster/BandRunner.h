@@ -1,6 +1,11 @@
 // Runs work on the horizontal bands of a surface, on several threads when
 // it is worth it. Bands are taken in turn by whichever thread is free, so
 // a thread slowed by the rest of the machine holds up no fixed share.
+//
+// Thread-safety: no lock. The threads share only an atomic band counter,
+// each band is written by the one thread that took it, and the helpers are
+// joined before forEachBand returns. Nothing here is for clang's lock
+// analysis to check; ThreadSanitizer checks it (raster_batch_tests).
 #pragma once
 
 #include <functional>

@@ -8,8 +8,9 @@
 // Each pixel goes through the same operations in the same order as when
 // drawn one at a time, so the result is the same to the bit.
 //
-// Thread-safety: one thread at a time, as the DC that owns it; run() uses
-// helper threads of its own and returns when they are done.
+// Thread-safety: one thread at a time, as the DC that owns it, a rule of
+// ownership with no lock for the analysis to see; run() uses helper threads
+// of its own (see BandRunner.h) and returns when they are done.
 #pragma once
 
 #include <cstdint>

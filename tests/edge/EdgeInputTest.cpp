@@ -43,7 +43,7 @@ public:
         g_evStopBalls.SetEvent();
         EXPECT_TRUE(View().OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr));
         auto* pBall = static_cast<CBallThread*>(View().m_BallList.GetTail());
-        while (!pBall->IsStarted()) Sleep(1);
+        EXPECT_TRUE(WaitUntil([pBall] { return pBall->HasLeftLoop() != FALSE; }));
         pBall->ApplyStart(pBall->m_nStartX, pBall->m_nStartY, BallStart{fVX, fVY, RGB(200, 150, 50)});
         return pBall;
     }

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <random>
-#include <thread>
 
 #include "field/FieldFixture.h"
 #include "platform/core/Runtime.h"
-#include "res/Resource.h"
 
 namespace {
 
@@ -14,11 +10,11 @@ bool SamePlace(const BallKinematics& a, const BallKinematics& b) { return a.fX =
 
 TEST_F(FieldTest, ABallStartedUnderTheStopSignalSetsItsValuesButMakesNoTick) {
     // At (10, 10) any tick would move it: the wall step pushes it inside.
-    CBallThread* pBall = StartFrozenBall(10, 10);
-    Sleep(4 * View().m_nPeriod);
+    CBallThread* pBall = StartFrozenBall(10, 10);  // its loop has returned
     const BallKinematics k = pBall->GetKinematics();
     EXPECT_EQ(k.fX, 10.0f);
     EXPECT_EQ(k.fY, 10.0f);
+    EXPECT_EQ(pBall->GetTicksMade(), 0u);
 }
 
 TEST_F(FieldTest, BallsStartedInTheSameSecondDrawTheSameValues) {
@@ -37,17 +33,20 @@ TEST_F(FieldTest, BallsStartedInTheSameSecondDrawTheSameValues) {
     FAIL() << "could not start two balls within one second";
 }
 
+// The balls stay on the field with their threads alive: only the loops end.
 TEST_F(FieldTest, OneStopSignalEndsTheLoopOfEveryBall) {
     for (int i = 0; i < 20; ++i) View().StartBall(30 + 17 * i, 30 + 13 * i);
-    Sleep(3 * View().m_nPeriod);
+    ASSERT_TRUE(WaitUntilEveryBallTicked());
     g_evStopBalls.SetEvent();
-    Sleep(3 * View().m_nPeriod);  // every loop sees the signal within a period
-    std::vector<BallKinematics> frozen;
-    for (CBallThread* pBall : Balls()) frozen.push_back(pBall->GetKinematics());
-    Sleep(4 * View().m_nPeriod);
-    const auto balls = Balls();
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        EXPECT_TRUE(SamePlace(balls[i]->GetKinematics(), frozen[i])) << "ball " << i << " still moves";
+    EXPECT_TRUE(WaitUntil([this] {
+        for (CBallThread* pBall : Balls()) {
+            if (!pBall->HasLeftLoop()) return false;
+        }
+        return true;
+    }));
+    for (CBallThread* pBall : Balls()) {
+        EXPECT_FALSE(pBall->IsRemoved());
+        EXPECT_EQ(WaitForSingleObject(pBall->m_hThread, 0), WAIT_TIMEOUT);
     }
 }
 
@@ -111,7 +110,7 @@ TEST_F(FieldTest, OverlappingListedBallsCollideInTheirTick) {
 
 TEST_F(FieldTest, ResetEndsEveryThreadAndFreesEveryBall) {
     for (int i = 0; i < 16; ++i) View().StartBall(40 + 20 * i, 200);
-    Sleep(2 * View().m_nPeriod);
+    ASSERT_TRUE(WaitUntilEveryBallTicked());
     View().OnFileReset();
     EXPECT_TRUE(WaitUntilAllRetiredFreed());
     EXPECT_EQ(AfxGetLiveThreadCount(), m_nLiveBefore);
@@ -119,46 +118,8 @@ TEST_F(FieldTest, ResetEndsEveryThreadAndFreesEveryBall) {
 
 TEST_F(FieldTest, DestroyingTheViewEndsLiveBallThreads) {
     for (int i = 0; i < 16; ++i) View().StartBall(40 + 20 * i, 100 + 10 * i);
-    Sleep(2 * View().m_nPeriod);
+    ASSERT_TRUE(WaitUntilEveryBallTicked());
     // The fixture's destructor checks that no thread is left.
-}
-
-// The GUI thread's operations against live ball threads, at random: start,
-// click, delete, reset, switches, resizes and a walk that reads every centre
-// as drawing does. Run under ThreadSanitizer by test.sh.
-TEST_F(FieldTest, GuiOperationsAgainstLiveBallThreads) {
-    std::mt19937 rng(20261222);
-    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < end) {
-        switch (pick(10)) {
-            case 0:
-            case 1:
-                if (View().m_BallList.GetCount() < 200) View().StartBall(pick(420) - 10, pick(420) - 10);
-                break;
-            case 2: View().SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(pick(400), pick(400))); break;
-            case 3: View().OnFileDelete(); break;
-            case 4:
-                if (View().m_BallList.GetCount() < 8) View().OnFileReset();
-                break;
-            case 5: View().OnCmdMsg(ID_EDIT_GLANCING + pick(2), CN_COMMAND, nullptr, nullptr); break;
-            case 6:
-                if (pick(4) == 0) View().OnEditFree();
-                break;
-            case 7: View().SetClientSize(pick(3) == 0 ? 0 : pick(800), pick(3) == 0 ? 0 : pick(600)); break;
-            case 8:
-                for (CBallThread* pBall : Balls()) {
-                    float x = 0, y = 0;
-                    if (pBall->GetCentre(x, y)) {
-                        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
-                    }
-                }
-                break;
-            default: View().FreeRetiredBalls(); break;
-        }
-        if (pick(20) == 0) Sleep(1);
-    }
-    EXPECT_EQ(WaitForSingleObject(g_evStopBalls, 0), WAIT_TIMEOUT);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -30,16 +31,38 @@ protected:
     const std::wstring& Caption() const { return m_doc.GetTitle(); }
 
     // A ball started while the stop event is signaled sets its start values
-    // and then makes no tick: it stands at its start point. The event stays
-    // signaled until the test ends, so every frozen ball stays put.
+    // and then makes no tick: it stands at its start point. Returned once its
+    // thread has seen the signal and left its loop, so that the test may
+    // reset the event and tick the ball itself.
     CBallThread* StartFrozenBall(int x, int y) {
         g_evStopBalls.SetEvent();
         const INT_PTR before = View().m_BallList.GetCount();
         View().StartBall(x, y);
         EXPECT_EQ(View().m_BallList.GetCount(), before + 1);
         auto* pBall = static_cast<CBallThread*>(View().m_BallList.GetTail());
-        while (!pBall->IsStarted()) Sleep(1);
+        EXPECT_TRUE(WaitUntil([pBall] { return pBall->HasLeftLoop() != FALSE; })) << "the ball never left its loop";
         return pBall;
+    }
+
+    // Polls until done() holds; false if it did not within a minute, which
+    // only a fault explains, however loaded the machine.
+    template <class Done>
+    static bool WaitUntil(Done done) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1); !done();) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Sleep(1);
+        }
+        return true;
+    }
+
+    // Waits until every listed ball has made a tick of its own.
+    bool WaitUntilEveryBallTicked() {
+        return WaitUntil([this] {
+            for (CBallThread* pBall : Balls()) {
+                if (pBall->GetTicksMade() == 0) return false;
+            }
+            return true;
+        });
     }
 
     std::vector<CBallThread*> Balls() {
@@ -52,11 +75,10 @@ protected:
 
     // Frees retired balls until all are gone; false if that took too long.
     bool WaitUntilAllRetiredFreed() {
-        for (int i = 0; i < 2000 && View().GetRetiredCount() != 0; ++i) {
-            Sleep(5);
+        return WaitUntil([this] {
             View().FreeRetiredBalls();
-        }
-        return View().GetRetiredCount() == 0;
+            return View().GetRetiredCount() == 0;
+        });
     }
 
     const int m_nLiveBefore;

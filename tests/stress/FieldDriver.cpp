@@ -132,7 +132,8 @@ void CFieldDriver::MayStartBall(const std::function<void()>& operation) {
     operation();
     if (!m_options.bFrozen || m_view.m_BallList.GetCount() == nBefore) return;
     auto* pBall = static_cast<CBallThread*>(m_view.m_BallList.GetTail());
-    while (!pBall->IsStarted()) std::this_thread::yield();
+    // Once its thread has left its loop, only this thread moves the ball.
+    while (!pBall->HasLeftLoop()) std::this_thread::yield();
     const float fVX = static_cast<float>(m_choose(9) - 4);
     const float fVY = static_cast<float>(m_choose(9) - 4);
     const auto crFill = static_cast<COLORREF>(m_choose(0x1000000));

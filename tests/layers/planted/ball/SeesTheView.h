@@ -1,0 +1,6 @@
+// Planted: the ball layer may not see the view.
+#include <vector>
+
+#include "ball/BallField.h"
+#include "field/CaromixView.h"
+#include "platform/core/Mutex.h"

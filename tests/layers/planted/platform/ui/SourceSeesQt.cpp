@@ -1,0 +1,4 @@
+// Allowed: a framework source uses Qt.
+#include <QWidget>
+
+#include "platform/ui/qt/NativeWindow.h"
