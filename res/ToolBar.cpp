@@ -6,6 +6,8 @@
 
 namespace {
 
+// The tables keep their layout: each string of a row is a row of pixels of one image.
+// clang-format off
 constexpr UINT kButtons[] = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT,
     ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT,
@@ -53,6 +55,7 @@ constexpr const char* kRows[] = {
     "...00000000000.." "................" "................" "................"
         ".......000000000" "......00000000.." "................" "................",
 };
+// clang-format on
 
 constexpr RES_BITMAP kBitmaps[] = {{IDR_MAINFRAME, 128, 15, kPalette, kRows}};
 

@@ -109,6 +109,8 @@ void SizeThunk(CCmdTarget* p, AFX_MSG& m) {
 
 }  // namespace afx
 
+// These macros open and close the block of a map's entries; they keep their layout.
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                         \
 protected:                                            \
     static const AFX_MSGMAP* GetThisMessageMap();     \
@@ -126,6 +128,7 @@ protected:                                            \
         static const AFX_MSGMAP map{&TheBaseClass::GetThisMessageMap, entries}; \
         return &map;                                                         \
     }
+// clang-format on
 
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, CN_COMMAND, UINT(id), UINT(id), &::afx::CommandThunk<ThisClass, memberFxn>},

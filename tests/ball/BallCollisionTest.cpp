@@ -48,6 +48,8 @@ constexpr Modes kBoth{TRUE, TRUE};
 constexpr Modes kGlancing{TRUE, FALSE};
 constexpr Modes kBumping{FALSE, TRUE};
 
+// The table keeps the layout it was written in.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CollidePairTest,
     ::testing::Values(
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"separating_yet_overlapping", kBumping, {100, 100, -3, 0}, {140, 100, 3, 0},
                       {100, 100, 3, 0}, {140, 100, -3, 0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CollidePairTest, GlancingLeavesTheCentresTwoRadiiApart) {
     BallKinematics self{100, 100, 0, 0};

@@ -51,6 +51,8 @@ TEST_P(WallTrackTest, FollowsTheTrack) {
 
 constexpr RECT k400{0, 0, 400, 400};
 
+// The table keeps the layout it was written in.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, WallTrackTest,
     ::testing::Values(
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : s) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return s;
     });
+// clang-format on
 
 TEST(WallStepTest, ZeroSizeClientKeepsTheBallJumpingAboutTheCorner) {
     BallKinematics k{300.0f, 200.0f, 3.0f, -2.0f};

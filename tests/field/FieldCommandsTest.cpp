@@ -162,6 +162,8 @@ TEST_F(FieldTest, UpdateRulesFollowCountsAndSwitches) {
             EXPECT_EQ(s.nCheck, e.nCheck) << when << " id " << e.nID;
         }
     };
+    // The expected rules, several a row.
+    // clang-format off
     check({{ID_FILE_NEW, TRUE, 0}, {ID_FILE_RESET, FALSE, 0}, {ID_FILE_DELETE, FALSE, 0},
            {ID_EDIT_UNSELECTALL, FALSE, 0}, {ID_EDIT_FREE, TRUE, 0}, {ID_EDIT_GLANCING, TRUE, 1},
            {ID_EDIT_BUMPING, TRUE, 1}, {ID_VIEW_XOR, TRUE, 1}, {ID_EDIT_CUT, FALSE, 0}},
@@ -174,6 +176,7 @@ TEST_F(FieldTest, UpdateRulesFollowCountsAndSwitches) {
     check({{ID_FILE_DELETE, TRUE, 0}, {ID_EDIT_UNSELECTALL, TRUE, 0}, {ID_EDIT_FREE, TRUE, 1},
            {ID_EDIT_GLANCING, TRUE, 0}, {ID_EDIT_BUMPING, TRUE, 0}, {ID_VIEW_XOR, TRUE, 0}},
           "selected, free, no XOR");
+    // clang-format on
 }
 
 // The placement of New over many draws: the whole disc inside a normal

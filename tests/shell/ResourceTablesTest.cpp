@@ -21,6 +21,8 @@ struct IdCase {
     unsigned expected;
 };
 
+// Two ids a row, in columns.
+// clang-format off
 const IdCase kIds[] = {
     {"ID_FILE_NEW", ID_FILE_NEW, 57600},           {"ID_FILE_DELETE", ID_FILE_DELETE, 32772},
     {"ID_FILE_RESET", ID_FILE_RESET, 32771},       {"ID_APP_EXIT", ID_APP_EXIT, 57665},
@@ -37,6 +39,7 @@ const IdCase kIds[] = {
     {"IDP_OLE_INIT_FAILED", IDP_OLE_INIT_FAILED, 100}, {"IDD_DLG_HELP", IDD_DLG_HELP, 310},
     {"IDC_LIST_HELP", IDC_LIST_HELP, 1001},        {"IDC_STATIC_TITLE", IDC_STATIC_TITLE, 1006},
 };
+// clang-format on
 
 TEST(ResourceIds, HaveTheirFixedValues) {
     for (const IdCase& c : kIds) EXPECT_EQ(c.value, c.expected) << c.name;

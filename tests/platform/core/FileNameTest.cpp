@@ -11,6 +11,8 @@ struct NameCase {
     std::wstring name;
 };
 
+// One case a row, with what it shows beside it.
+// clang-format off
 const NameCase kNameCases[] = {
     {"", L""},
     {"notes.txt", L"notes.txt"},
@@ -23,6 +25,7 @@ const NameCase kNameCases[] = {
     {"\xe2\x82", L"\xdce2\xdc82"},                                   // cut short
     {"\x80" "a", L"\xdc80" L"a"},                                    // a lone continuation
 };
+// clang-format on
 
 TEST(FileNameTest, BytesBecomeCharactersOrEscapesAndComeBackTheSame) {
     for (const NameCase& c : kNameCases) {
