@@ -8,9 +8,7 @@
 namespace {
 // Keeps centre plus or minus the radius within int, for centres that no
 // sane field produces but that must not overflow either.
-int ClampCentre(float v, int nRadius) {
-    return std::clamp(RoundToInt(v), INT_MIN + nRadius, INT_MAX - nRadius);
-}
+int ClampCentre(float v, int nRadius) { return std::clamp(RoundToInt(v), INT_MIN + nRadius, INT_MAX - nRadius); }
 }  // namespace
 
 RECT BoundingSquare(float fX, float fY, int nRadius) {

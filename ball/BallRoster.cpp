@@ -80,8 +80,7 @@ std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallTh
     for (std::size_t j = 0; j < balls.size(); ++j) {
         const CCentreCell* pCell = balls[j]->GetCentreCell();
         const std::ptrdiff_t nSlot = SlotOf(pCell);
-        const bool bNextInChunk =
-            nPrevious >= 0 && nSlot == nPrevious + 1 && std::size_t(nSlot) % kCellsPerChunk != 0;
+        const bool bNextInChunk = nPrevious >= 0 && nSlot == nPrevious + 1 && std::size_t(nSlot) % kCellsPerChunk != 0;
         if (!bNextInChunk) runs.push_back({j, pCell});
         nPrevious = nSlot;
     }

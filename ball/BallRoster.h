@@ -19,9 +19,9 @@
 // more.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -127,6 +127,6 @@ private:
     std::size_t m_nCellsMade GUARDED_BY(m_mutex) = 0;
     // The cells that no ball has, lowest first.
     std::set<CCentreCell*, std::less<>> m_freeCells GUARDED_BY(m_mutex);
-    std::uint64_t m_nNextVersion = 0;           // GUI thread only
+    std::uint64_t m_nNextVersion = 0;                 // GUI thread only
     std::atomic<std::uint64_t> m_nCurrentVersion{0};  // written under m_mutex with m_pCurrent
 };

@@ -158,9 +158,9 @@ private:
     std::atomic<bool> m_bStarted{false};
     // Written by the GUI only, under the lock; see GetCentreCell.
     CCentreCell* m_pCentreCell GUARDED_BY(m_mxMotion) = nullptr;
-    std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
+    std::atomic<bool> m_bRemoved{false};     // set once by the GUI, checked under the locks
     std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
-    std::atomic<bool> m_bLoopLeft{false};  // set by the ball's own thread as BallLoop returns
+    std::atomic<bool> m_bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.

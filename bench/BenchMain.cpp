@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,7 +119,9 @@ int main(int argc, char** argv) {
     RestartWithoutLibraryCaches(argv);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR] [--gui-seconds S]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--balls 10,100,...] [--seconds S] [--warmup S] [--out DIR] [--gui-seconds S]\n",
+                     argv[0]);
         return 2;
     }
     constexpr int kRadius = 25;  // the view's, for sizing before a view exists
@@ -180,8 +182,8 @@ int main(int argc, char** argv) {
         const int n = LargestHeld(rows, targets, ignored);
         return n > 0 ? std::to_string(n) : std::string("none");
     };
-    std::printf("\nlargest N holding every target: %s; every target but the frame time: %s\n",
-                largest({}).c_str(), largest({"frame"}).c_str());
+    std::printf("\nlargest N holding every target: %s; every target but the frame time: %s\n", largest({}).c_str(),
+                largest({"frame"}).c_str());
 
     const std::string csv = options.outDir + "/caromix_bench.csv";
     const std::string svg = options.outDir + "/caromix_bench.svg";

@@ -27,9 +27,9 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
     // Spans much shorter than a second (the last one of the window) weigh
     // the ticks under way at their edges too much.
     constexpr double kMinSpanSeconds = 0.5;
-    row.fFieldNsPerPair =
-        1e9 * LeastCostPerUnit(field.spans, kMinSpanSeconds, [](const WorkSpan& span) { return span.fPairs; },
-                               [&](const WorkSpan& span) { return sleepers.fCpuNsPerTick * 1e-9 * span.fTicks; });
+    row.fFieldNsPerPair = 1e9 * LeastCostPerUnit(
+                                    field.spans, kMinSpanSeconds, [](const WorkSpan& span) { return span.fPairs; },
+                                    [&](const WorkSpan& span) { return sleepers.fCpuNsPerTick * 1e-9 * span.fTicks; });
     row.fLoopNsPerPair = fLoopNsPerPair;
     row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, row.fLoopNsPerPair);
 

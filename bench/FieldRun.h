@@ -14,11 +14,11 @@
 
 struct FieldConfig {
     int nBalls = 0;
-    double fWarmup = 1.0;   // seconds of running before anything is measured
-    double fWindow = 8.0;   // seconds of the measured window
-    int nRenderRounds = 12; // frames per mode in the render comparison
+    double fWarmup = 1.0;          // seconds of running before anything is measured
+    double fWindow = 8.0;          // seconds of the measured window
+    int nRenderRounds = 12;        // frames per mode in the render comparison
     double fRenderSeconds = 10.0;  // and at most this long, one frame per mode at least
-    int nResetLimit = 100;  // up to this many balls the real Reset clears the field
+    int nResetLimit = 100;         // up to this many balls the real Reset clears the field
 };
 
 // The client area in which N balls of the given radius cover a quarter of

@@ -69,7 +69,9 @@ GuiCost MeasureGuiCost(int nBalls, double fSeconds) {
     }
     GuiCost cost;
     cost.nBalls = nBalls;
-    const auto perSecond = [](const Tally& t) { return t.fWallSeconds > 0.0 ? 1000.0 * t.fCpuSeconds / t.fWallSeconds : 0.0; };
+    const auto perSecond = [](const Tally& t) {
+        return t.fWallSeconds > 0.0 ? 1000.0 * t.fCpuSeconds / t.fWallSeconds : 0.0;
+    };
     const auto perFrame = [](const Tally& t) { return t.nFrames > 0 ? t.fBytes / t.nFrames : 0.0; };
     cost.fCpuMsPerSecond = perSecond(tallies[0]);
     cost.fFullCpuMsPerSecond = perSecond(tallies[1]);

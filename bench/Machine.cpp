@@ -48,8 +48,8 @@ std::string MachineDescription() {
     const std::string memory = ProcField("/proc/meminfo", "MemTotal");
     const double fGiB = double(std::stoll(memory.empty() ? "0" : memory)) / (1024.0 * 1024.0);
     out.precision(1);
-    out << ProcField("/proc/cpuinfo", "model name") << ", " << OnlineCores() << " cores online, " << std::fixed
-        << fGiB << " GiB memory, Linux " << name.release << ", GCC " << __VERSION__;
+    out << ProcField("/proc/cpuinfo", "model name") << ", " << OnlineCores() << " cores online, " << std::fixed << fGiB
+        << " GiB memory, Linux " << name.release << ", GCC " << __VERSION__;
     return out.str();
 }
 

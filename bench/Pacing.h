@@ -22,7 +22,8 @@ void EveryPeriod(int nPeriodMs, Frame frame) {
 template <class Frame>
 void EveryPeriodFor(int nPeriodMs, double fSeconds, Frame frame) {
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
     EveryPeriod(nPeriodMs, [&] {
         if (Clock::now() >= end) return false;
         frame();

@@ -48,8 +48,8 @@ ReferenceTimes CReferenceFrame::Render(const std::vector<ReferenceDisc>& discs, 
     }
     const auto filled = Clock::now();
     for (int y = 0; y < m_nHeight; ++y) {
-        std::memcpy(m_window.data() + std::size_t(y) * std::size_t(m_nWidth), m_surface.data() + std::size_t(y) * m_nStride,
-                    std::size_t(m_nWidth) * sizeof(std::uint32_t));
+        std::memcpy(m_window.data() + std::size_t(y) * std::size_t(m_nWidth),
+                    m_surface.data() + std::size_t(y) * m_nStride, std::size_t(m_nWidth) * sizeof(std::uint32_t));
     }
     const auto copied = Clock::now();
     times.fWhiteMs = milliseconds(whitened - start);

@@ -42,8 +42,7 @@ bool WriteResultPlot(const std::vector<BenchRow>& rows, const std::string& machi
                                     [](const BenchRow& r) { return r.fReferenceTicksMedian; }));
     ticks.series.push_back(
         SeriesOf(rows, "balls, median", "#1f6fd0", [](const BenchRow& r) { return r.fTicksMedian; }));
-    ticks.series.push_back(
-        SeriesOf(rows, "balls, worst", "#d03a1f", [](const BenchRow& r) { return r.fTicksWorst; }));
+    ticks.series.push_back(SeriesOf(rows, "balls, worst", "#d03a1f", [](const BenchRow& r) { return r.fTicksWorst; }));
     ticks.yMin = std::floor(std::min(Lowest(ticks.series), fIdeal * 0.97) - 0.5);
     ticks.yMax = std::ceil(fIdeal + 0.5);
     ticks.guides = {{fIdeal, "1000 / period"}, {0.97 * fIdeal, "97 %"}};

@@ -24,8 +24,8 @@ void PrintTableRow(std::FILE* out, const BenchRow& row, const Targets& targets) 
                  row.nBalls, client.c_str(), row.fReferenceTicksMedian, row.fTicksMedian, row.fTicksWorst,
                  row.fFidelityMedian, row.fFidelityWorst, row.fFieldNsPerPair, row.fLoopNsPerPair, row.fPhysicsRatio,
                  row.fFrameXorMs, row.fFrameCopyMs, row.fRenderRatioXor, row.fRenderRatioCopy, row.fFloorMs,
-                 row.fFloorRatio, row.fResidentKiBPerBall, row.fThreadsPerBall, row.fResidentLeftKiB,
-                 row.nThreadsLeft, row.sTeardown.c_str(), Verdict(row, targets).c_str());
+                 row.fFloorRatio, row.fResidentKiBPerBall, row.fThreadsPerBall, row.fResidentLeftKiB, row.nThreadsLeft,
+                 row.sTeardown.c_str(), Verdict(row, targets).c_str());
     std::fflush(out);
 }
 
@@ -34,24 +34,25 @@ bool WriteCsv(const std::vector<BenchRow>& rows, const Targets& targets, const s
     if (f == nullptr) return false;
     std::fprintf(f,
                  "balls,client_width,client_height,ref_ticks_median,ref_ticks_worst,ticks_median,ticks_worst,"
-                 "fidelity_median,fidelity_worst,pairs_per_s,sleep_cpu_ns_per_tick,field_ns_per_pair,loop_ns_per_pair,physics_ratio,"
+                 "fidelity_median,fidelity_worst,pairs_per_s,sleep_cpu_ns_per_tick,field_ns_per_pair,loop_ns_per_pair,"
+                 "physics_ratio,"
                  "frame_xor_ms,frame_copy_ms,draw_xor_ms,draw_copy_ms,reference_xor_ms,reference_copy_ms,"
                  "reference_white_ms,reference_discs_xor_ms,reference_discs_copy_ms,reference_window_copy_ms,"
                  "render_ratio_xor,render_ratio_copy,floor_ms,floor_ratio,"
                  "resident_kib_per_ball,threads_per_ball,resident_left_kib,threads_left,teardown,all_freed,verdict\n");
     for (const BenchRow& r : rows) {
-        std::fprintf(f,
-                     "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.4f,%.4f,%.4g,%.0f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,"
-                     "%.3f,%.3f,%.3f,%.3f,%.3f,"
-                     "%.3f,%.3f,%.3f,%.2f,%.3f,%.0f,%d,%s,%d,%s\n",
-                     r.nBalls, r.client.cx, r.client.cy, r.fReferenceTicksMedian, r.fReferenceTicksWorst,
-                     r.fTicksMedian, r.fTicksWorst, r.fFidelityMedian, r.fFidelityWorst, r.fPairsPerSecond, r.fSleepCpuNsPerTick,
-                     r.fFieldNsPerPair, r.fLoopNsPerPair, r.fPhysicsRatio, r.fFrameXorMs, r.fFrameCopyMs,
-                     r.render.fDrawXorMs, r.render.fDrawCopyMs, r.render.fReferenceXorMs, r.render.fReferenceCopyMs, r.render.fReferenceWhiteMs,
-                     r.render.fReferenceDiscsXorMs, r.render.fReferenceDiscsCopyMs, r.render.fReferenceWindowCopyMs, r.fRenderRatioXor,
-                     r.fRenderRatioCopy, r.fFloorMs, r.fFloorRatio,
-                     r.fResidentKiBPerBall, r.fThreadsPerBall, r.fResidentLeftKiB, r.nThreadsLeft,
-                     r.sTeardown.c_str(), r.bAllFreed ? 1 : 0, Verdict(r, targets).c_str());
+        std::fprintf(
+            f,
+            "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.4f,%.4f,%.4g,%.0f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,"
+            "%.3f,%.3f,%.3f,%.3f,%.3f,"
+            "%.3f,%.3f,%.3f,%.2f,%.3f,%.0f,%d,%s,%d,%s\n",
+            r.nBalls, r.client.cx, r.client.cy, r.fReferenceTicksMedian, r.fReferenceTicksWorst, r.fTicksMedian,
+            r.fTicksWorst, r.fFidelityMedian, r.fFidelityWorst, r.fPairsPerSecond, r.fSleepCpuNsPerTick,
+            r.fFieldNsPerPair, r.fLoopNsPerPair, r.fPhysicsRatio, r.fFrameXorMs, r.fFrameCopyMs, r.render.fDrawXorMs,
+            r.render.fDrawCopyMs, r.render.fReferenceXorMs, r.render.fReferenceCopyMs, r.render.fReferenceWhiteMs,
+            r.render.fReferenceDiscsXorMs, r.render.fReferenceDiscsCopyMs, r.render.fReferenceWindowCopyMs,
+            r.fRenderRatioXor, r.fRenderRatioCopy, r.fFloorMs, r.fFloorRatio, r.fResidentKiBPerBall, r.fThreadsPerBall,
+            r.fResidentLeftKiB, r.nThreadsLeft, r.sTeardown.c_str(), r.bAllFreed ? 1 : 0, Verdict(r, targets).c_str());
     }
     return std::fclose(f) == 0;
 }

@@ -17,9 +17,7 @@ namespace {
 
 class CSleeperThread : public CWinThread {
 public:
-    CSleeperThread(CEvent& evStop, int nPeriodMs) : m_evStop(evStop), m_nPeriodMs(nPeriodMs) {
-        m_bAutoDelete = FALSE;
-    }
+    CSleeperThread(CEvent& evStop, int nPeriodMs) : m_evStop(evStop), m_nPeriodMs(nPeriodMs) { m_bAutoDelete = FALSE; }
 
     BOOL InitInstance() override { return TRUE; }
     BOOL OnIdle(LONG /*lCount*/) override {
@@ -75,7 +73,8 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
     SleepFieldResult result;
     result.rates = RatesOf(startMarks, endMarks);
     result.fCpuNsPerTick =
-        1e9 * LeastCostPerUnit(SpansOf(samples, [](std::size_t) { return 0.0; }), kMinSpanSeconds,
-                               [](const WorkSpan& span) { return span.fTicks; }, [](const WorkSpan&) { return 0.0; });
+        1e9 * LeastCostPerUnit(
+                  SpansOf(samples, [](std::size_t) { return 0.0; }), kMinSpanSeconds,
+                  [](const WorkSpan& span) { return span.fTicks; }, [](const WorkSpan&) { return 0.0; });
     return result;
 }

@@ -93,17 +93,17 @@ void DrawAxes(std::ostream& svg, const PlotPanel& panel, const Frame& f) {
         << "</text>\n";
     svg << "<text x='" << (xA + xB) / 2 << "' y='" << kPanelHeight - 10 << "' text-anchor='middle'>"
         << Escaped(panel.xLabel) << "</text>\n";
-    svg << "<text transform='translate(" << f.x0 + 16 << "," << (yA + yB) / 2
-        << ") rotate(-90)' text-anchor='middle'>" << Escaped(panel.yLabel) << "</text>\n";
+    svg << "<text transform='translate(" << f.x0 + 16 << "," << (yA + yB) / 2 << ") rotate(-90)' text-anchor='middle'>"
+        << Escaped(panel.yLabel) << "</text>\n";
     for (double x : Marks(f.xMin, f.xMax, true)) {
         svg << "<line x1='" << f.X(x) << "' y1='" << yB << "' x2='" << f.X(x) << "' y2='" << yB + 4
-            << "' stroke='#888'/><text x='" << f.X(x) << "' y='" << yB + 17 << "' text-anchor='middle'>"
-            << Number(x) << "</text>\n";
+            << "' stroke='#888'/><text x='" << f.X(x) << "' y='" << yB + 17 << "' text-anchor='middle'>" << Number(x)
+            << "</text>\n";
     }
     for (double y : Marks(panel.yMin, panel.yMax, panel.bLogY)) {
         svg << "<line x1='" << xA - 4 << "' y1='" << f.Y(y) << "' x2='" << xA << "' y2='" << f.Y(y)
-            << "' stroke='#888'/><text x='" << xA - 7 << "' y='" << f.Y(y) + 4 << "' text-anchor='end'>"
-            << Number(y) << "</text>\n";
+            << "' stroke='#888'/><text x='" << xA - 7 << "' y='" << f.Y(y) + 4 << "' text-anchor='end'>" << Number(y)
+            << "</text>\n";
     }
 }
 
@@ -123,9 +123,9 @@ void DrawPanel(std::ostream& svg, const PlotPanel& panel, const Frame& f) {
         for (const auto& [x, y] : series.points) {
             svg << "<circle cx='" << f.X(x) << "' cy='" << f.Y(y) << "' r='3' fill='" << series.colour << "'/>\n";
         }
-        svg << "<line x1='" << f.x0 + kLeft + 10 << "' y1='" << yLegend - 4 << "' x2='" << f.x0 + kLeft + 30
-            << "' y2='" << yLegend - 4 << "' stroke='" << series.colour << "' stroke-width='2'/><text x='"
-            << f.x0 + kLeft + 36 << "' y='" << yLegend << "'>" << Escaped(series.name) << "</text>\n";
+        svg << "<line x1='" << f.x0 + kLeft + 10 << "' y1='" << yLegend - 4 << "' x2='" << f.x0 + kLeft + 30 << "' y2='"
+            << yLegend - 4 << "' stroke='" << series.colour << "' stroke-width='2'/><text x='" << f.x0 + kLeft + 36
+            << "' y='" << yLegend << "'>" << Escaped(series.name) << "</text>\n";
         yLegend += 16;
     }
 }

@@ -9,7 +9,7 @@
 
 struct PlotSeries {
     std::string name;
-    std::string colour;  // any SVG colour
+    std::string colour;                             // any SVG colour
     std::vector<std::pair<double, double>> points;  // (x, y), x > 0
 };
 

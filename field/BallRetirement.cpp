@@ -5,15 +5,12 @@
 #include "ball/BallRoster.h"
 #include "ball/BallThread.h"
 
-void CBallRetirement::Retire(CBallThread* pBall, std::uint64_t nVersion) {
-    m_retired.push_back({pBall, nVersion});
-}
+void CBallRetirement::Retire(CBallThread* pBall, std::uint64_t nVersion) { m_retired.push_back({pBall, nVersion}); }
 
 void CBallRetirement::FreeUnreachable(const CRosterBoard& board) {
     const std::uint64_t nOldest = board.OldestVersionAlive();
     std::erase_if(m_retired, [nOldest](const Retired& r) {
-        const bool bUnreachable =
-            r.nVersion <= nOldest && WaitForSingleObject(r.pBall->m_hThread, 0) == WAIT_OBJECT_0;
+        const bool bUnreachable = r.nVersion <= nOldest && WaitForSingleObject(r.pBall->m_hThread, 0) == WAIT_OBJECT_0;
         if (bUnreachable) delete r.pBall;
         return bUnreachable;
     });

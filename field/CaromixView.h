@@ -45,7 +45,7 @@ public:
     // The period, the radius, the switches and the roster board are the
     // CBallField part. GUI thread only:
     RECT m_rcClient{};
-    CDC m_dcMem;      // the off-screen surface, at least 1600 by 1200
+    CDC m_dcMem;  // the off-screen surface, at least 1600 by 1200
     CBitmap m_bmpMem;
     CGdiObject* m_pOldBitmap = nullptr;
     // Made, hidden, at the end of the first initial update, once the shell

@@ -25,8 +25,8 @@ constexpr DWORD kResetPause = 25;  // ms after each ball that Reset removes
 }  // namespace
 
 void CCaromixView::StartBall(int x, int y) {
-    auto* pBall = static_cast<CBallThread*>(AfxBeginThread(RUNTIME_CLASS(CBallThread), THREAD_PRIORITY_NORMAL,
-                                                           0, CREATE_SUSPENDED, nullptr));
+    auto* pBall = static_cast<CBallThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CBallThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr));
     if (pBall == nullptr) return;
     pBall->m_nStartX = x;
     pBall->m_nStartY = y;
@@ -141,9 +141,7 @@ void CCaromixView::OnViewXor() {
 
 void CCaromixView::OnUpdateFileReset(CCmdUI* pCmdUI) { pCmdUI->Enable(BOOL(m_BallList.GetCount())); }
 void CCaromixView::OnUpdateSelection(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSelectedCount()); }
-void CCaromixView::OnUpdateEditFree(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_bBumping == 0 && m_bGlancing == 0 ? 1 : 0);
-}
+void CCaromixView::OnUpdateEditFree(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bBumping == 0 && m_bGlancing == 0 ? 1 : 0); }
 void CCaromixView::OnUpdateEditGlancing(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bGlancing); }
 void CCaromixView::OnUpdateEditBumping(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bBumping); }
 void CCaromixView::OnUpdateViewXor(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bXor); }

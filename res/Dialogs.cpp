@@ -34,7 +34,8 @@ constexpr RES_LINKINIT kAboutLinks[] = {
 };
 
 constexpr RES_DLGITEM kHelpItems[] = {
-    {WC_BUTTON, L"\u041E\u041A", IDOK, 80, 169, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},  // "OK" in Cyrillic letters
+    {WC_BUTTON, L"\u041E\u041A", IDOK, 80, 169, 50, 14,
+     kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},                                         // "OK" in Cyrillic letters
     {WC_BUTTON, L"\u041E\u0442\u043C\u0435\u043D\u0430", IDCANCEL, 186, 169, 50, 14,  // "Cancel" in Russian, hidden
      WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON},
     {WC_STATIC, L"Caromix Demo Help", IDC_STATIC_TITLE, 49, 9, 165, 14, kChild | SS_LEFT},
@@ -44,8 +45,7 @@ constexpr RES_DLGITEM kHelpItems[] = {
 };
 
 constexpr RES_DIALOG kDialogs[] = {
-    {IDD_ABOUTBOX, 0, 0, 207, 180, kDialogStyle, L"About Caromix", L"MS Shell Dlg", 8, 400, kAboutItems,
-     kAboutLinks},
+    {IDD_ABOUTBOX, 0, 0, 207, 180, kDialogStyle, L"About Caromix", L"MS Shell Dlg", 8, 400, kAboutItems, kAboutLinks},
     // Below the owner's menu bar and toolbar, so that the Tool Bar row shows its effect.
     {IDD_DLG_HELP, 10, 40, 331, 190, kDialogStyle, L"Help Dialog", L"MS Shell Dlg", 8, 400, kHelpItems},
 };

@@ -14,10 +14,8 @@ constexpr RES_MENUITEM kFile[] = {
 };
 
 constexpr RES_MENUITEM kEdit[] = {
-    {ID_EDIT_UNSELECTALL, L"&Unselect All\tCtrl+U"},
-    {0, nullptr},
-    {ID_EDIT_FREE, L"&Free Balls\tCtrl+F"},
-    {ID_EDIT_GLANCING, L"&Glancing Balls\tCtrl+G"},
+    {ID_EDIT_UNSELECTALL, L"&Unselect All\tCtrl+U"}, {0, nullptr},
+    {ID_EDIT_FREE, L"&Free Balls\tCtrl+F"},          {ID_EDIT_GLANCING, L"&Glancing Balls\tCtrl+G"},
     {ID_EDIT_BUMPING, L"&Bumping Balls\tCtrl+B"},
 };
 

@@ -35,10 +35,10 @@ struct RuleKey {
 
 // Tested in this order; the first key found applies.
 constexpr RuleKey kRuleKeys[] = {
-    {L"Ctrl + N", HelpRule::NewBall},     {L"Ctrl + D", HelpRule::Delete},   {L"Ctrl + R", HelpRule::Reset},
-    {L"Alt + F4", HelpRule::Exit},        {L"Ctrl + U", HelpRule::UnselectAll}, {L"Ctrl + F", HelpRule::Free},
-    {L"Ctrl + G", HelpRule::Glancing},    {L"Ctrl + B", HelpRule::Bumping},  {L"Ctrl + X", HelpRule::Xor},
-    {L"Tool Bar", HelpRule::ToolBar},     {L"About", HelpRule::About},
+    {L"Ctrl + N", HelpRule::NewBall},  {L"Ctrl + D", HelpRule::Delete},      {L"Ctrl + R", HelpRule::Reset},
+    {L"Alt + F4", HelpRule::Exit},     {L"Ctrl + U", HelpRule::UnselectAll}, {L"Ctrl + F", HelpRule::Free},
+    {L"Ctrl + G", HelpRule::Glancing}, {L"Ctrl + B", HelpRule::Bumping},     {L"Ctrl + X", HelpRule::Xor},
+    {L"Tool Bar", HelpRule::ToolBar},  {L"About", HelpRule::About},
 };
 
 }  // namespace

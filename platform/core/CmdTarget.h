@@ -140,9 +140,7 @@ protected:                                            \
 #define ON_WM_CREATE() {WM_CREATE, 0, 0, 0, &::afx::CreateThunk<ThisClass, &ThisClass::OnCreate>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &::afx::VoidThunk<ThisClass, &ThisClass::OnDestroy>},
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, &::afx::TimerThunk<ThisClass, &ThisClass::OnTimer>},
-#define ON_WM_LBUTTONDOWN() \
-    {WM_LBUTTONDOWN, 0, 0, 0, &::afx::MouseThunk<ThisClass, &ThisClass::OnLButtonDown>},
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, &::afx::MouseThunk<ThisClass, &ThisClass::OnLButtonDown>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &::afx::SizeThunk<ThisClass, &ThisClass::OnSize>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &::afx::VoidThunk<ThisClass, &ThisClass::OnClose>},
-#define ON_WM_ENDSESSION() \
-    {WM_ENDSESSION, 0, 0, 0, &::afx::EndSessionThunk<ThisClass, &ThisClass::OnEndSession>},
+#define ON_WM_ENDSESSION() {WM_ENDSESSION, 0, 0, 0, &::afx::EndSessionThunk<ThisClass, &ThisClass::OnEndSession>},

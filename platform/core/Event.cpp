@@ -36,7 +36,5 @@ DWORD CEvent::Wait(DWORD dwMilliseconds) {
         m_cvSignaled.wait(lock, ready);
         return WAIT_OBJECT_0;
     }
-    return m_cvSignaled.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), ready)
-               ? WAIT_OBJECT_0
-               : WAIT_TIMEOUT;
+    return m_cvSignaled.wait_for(lock, std::chrono::milliseconds(dwMilliseconds), ready) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }

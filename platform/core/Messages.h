@@ -47,9 +47,7 @@ struct CREATESTRUCT {
 using LPCREATESTRUCT = CREATESTRUCT*;
 
 constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return WPARAM(lo) | (WPARAM(hi) << 16); }
-constexpr LPARAM MAKELPARAM(int lo, int hi) {
-    return LPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16));
-}
+constexpr LPARAM MAKELPARAM(int lo, int hi) { return LPARAM(DWORD(WORD(lo)) | (DWORD(WORD(hi)) << 16)); }
 // The signed coordinates packed into a mouse message's LPARAM.
 constexpr int GET_X_LPARAM(LPARAM lp) { return int(std::int16_t(WORD(lp & 0xFFFF))); }
 constexpr int GET_Y_LPARAM(LPARAM lp) { return int(std::int16_t(WORD((lp >> 16) & 0xFFFF))); }

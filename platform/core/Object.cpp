@@ -2,9 +2,7 @@
 
 #include <new>
 
-CObject* CRuntimeClass::CreateObject() const {
-    return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
-}
+CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr; }
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
     for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass) {
@@ -20,6 +18,4 @@ const CRuntimeClass* CObject::GetThisClass() {
 
 const CRuntimeClass* CObject::GetRuntimeClass() const { return GetThisClass(); }
 
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
-    return GetRuntimeClass()->IsDerivedFrom(pClass);
-}
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }

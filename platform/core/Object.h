@@ -37,25 +37,24 @@ public:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                         \
-public:                                                     \
-    static const CRuntimeClass* GetThisClass();             \
+#define DECLARE_DYNAMIC(class_name)             \
+public:                                         \
+    static const CRuntimeClass* GetThisClass(); \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name) \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
-#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                  \
-    const CRuntimeClass* class_name::GetThisClass() {                                    \
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                     \
+    const CRuntimeClass* class_name::GetThisClass() {                                       \
         static const CRuntimeClass rc{#class_name, pfnNew, RUNTIME_CLASS(base_class_name)}; \
-        return &rc;                                                                      \
-    }                                                                                    \
+        return &rc;                                                                         \
+    }                                                                                       \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return GetThisClass(); }
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
-    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                  \
-    CObject* class_name::CreateObject() { return new (std::nothrow) class_name; }        \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                          \
+    CObject* class_name::CreateObject() { return new (std::nothrow) class_name; } \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)

@@ -2,12 +2,12 @@
 
 #include <pthread.h>
 
+#include <limits.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <limits.h>
 #include <mutex>
 
 #include "platform/core/Mutex.h"
@@ -202,8 +202,8 @@ BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int /*nPriority*/, UINT nStackSize,
-                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES /*lpSecurityAttrs*/) {
+CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int /*nPriority*/, UINT nStackSize, DWORD dwCreateFlags,
+                           LPSECURITY_ATTRIBUTES /*lpSecurityAttrs*/) {
     if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread))) return nullptr;
     auto* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
     if (pThread == nullptr) return nullptr;

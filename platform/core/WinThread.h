@@ -60,9 +60,9 @@ private:
 // Starts a thread of a dynamically creatable class derived from CWinThread.
 // Null when the object or its thread cannot be created; nothing is left
 // behind then.
-CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass,
-                           int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
-                           DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                           UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 
 // Lets a suspended thread run. Returns the previous suspend count (1 for a
 // suspended thread, 0 for a running one), or 0xFFFFFFFF for a null handle.

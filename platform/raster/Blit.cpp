@@ -8,8 +8,7 @@ namespace {
 
 // Moves the start of a run of n forward until both ends are on their
 // surfaces, then shortens it to fit both. False when nothing is left.
-bool clipAxis(std::int64_t& dest, std::int64_t& src, std::int64_t& n, std::int64_t destLimit,
-              std::int64_t srcLimit) {
+bool clipAxis(std::int64_t& dest, std::int64_t& src, std::int64_t& n, std::int64_t destLimit, std::int64_t srcLimit) {
     const std::int64_t skip = std::max({std::int64_t(0), -dest, -src});
     dest += skip;
     src += skip;
@@ -19,8 +18,8 @@ bool clipAxis(std::int64_t& dest, std::int64_t& src, std::int64_t& n, std::int64
 
 }  // namespace
 
-void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w,
-              std::int64_t h, std::uint32_t pixel) {
+void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+              std::uint32_t pixel) {
     std::int64_t sameX = x;
     std::int64_t sameY = y;
     if (!clipAxis(x, sameX, w, dest.width, dest.width)) return;
@@ -40,8 +39,8 @@ void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t 
     }
 }
 
-void copyRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w,
-              std::int64_t h, const Surface& src, std::int64_t xSrc, std::int64_t ySrc) {
+void copyRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, const Surface& src,
+              std::int64_t xSrc, std::int64_t ySrc) {
     if (!clipAxis(x, xSrc, w, dest.width, src.width)) return;
     if (!clipAxis(y, ySrc, h, dest.height, src.height)) return;
     std::uint32_t* to = dest.bits + y * dest.stride + x;

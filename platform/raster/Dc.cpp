@@ -46,8 +46,8 @@ bool sharePixels(const Surface& a, const Surface& b) {
 // Calls f(x, y, width, height) for the part of the rectangle in each
 // rectangle of clip, or for all of it without one.
 template <class F>
-void forClipped(const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, std::int64_t width,
-                std::int64_t height, F f) {
+void forClipped(const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
+                F f) {
     if (clip == nullptr) {
         f(x, y, width, height);
         return;
@@ -63,9 +63,8 @@ void forClipped(const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, s
 }
 
 // copyRect limited to the destination's clip.
-void copyClipped(const Surface& dest, const std::vector<RECT>* clip, std::int64_t x, std::int64_t y,
-                 std::int64_t width, std::int64_t height, const Surface& from, std::int64_t xSrc,
-                 std::int64_t ySrc) {
+void copyClipped(const Surface& dest, const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, std::int64_t width,
+                 std::int64_t height, const Surface& from, std::int64_t xSrc, std::int64_t ySrc) {
     forClipped(clip, x, y, width, height, [&](std::int64_t x0, std::int64_t y0, std::int64_t w, std::int64_t h) {
         copyRect(dest, x0, y0, w, h, from, xSrc + (x0 - x), ySrc + (y0 - y));
     });
@@ -95,8 +94,8 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         copyClipped(dest, clip, x, y, width, height, stillSurface, xSrc, ySrc);
         return;
     }
-    const std::int64_t pixels = std::clamp<std::int64_t>(width, 0, from.width) *
-                                std::clamp<std::int64_t>(height, 0, from.height);
+    const std::int64_t pixels =
+        std::clamp<std::int64_t>(width, 0, from.width) * std::clamp<std::int64_t>(height, 0, from.height);
     src.batch.run(
         from, src.clipRects(),
         [&](int y0, int y1) {
@@ -118,8 +117,7 @@ BOOL CDC::CreateCompatibleDC(CDC* dc) {
     return m_hDC != nullptr;
 }
 
-BOOL CDC::AttachSurface(std::uint32_t* bits, int width, int height, int bytesPerLine,
-                        SIZE display) {
+BOOL CDC::AttachSurface(std::uint32_t* bits, int width, int height, int bytesPerLine, SIZE display) {
     const int stride = bytesPerLine / int(sizeof(std::uint32_t));
     if (m_hDC != nullptr || bits == nullptr || width <= 0 || height <= 0 ||
         bytesPerLine % int(sizeof(std::uint32_t)) != 0 || stride < width) {
@@ -155,8 +153,7 @@ CBrush* CDC::SelectObject(CBrush* brush) {
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
-    if (m_hDC == nullptr || !m_hDC->isMemory() || bitmap == nullptr ||
-        bitmap->GetBitmap() == nullptr) {
+    if (m_hDC == nullptr || !m_hDC->isMemory() || bitmap == nullptr || bitmap->GetBitmap() == nullptr) {
         return nullptr;
     }
     m_hDC->settle();  // onto the bitmap that was asked for
@@ -206,9 +203,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     const auto fill = [&](std::uint32_t pixel) {
         try {
             m_hDC->noteDrawn(x, y, width, height);
-            draw(*m_hDC, [&](DrawBatch& batch, const Surface& surface) {
-                batch.addFill(surface, x, y, width, height, pixel);
-            });
+            draw(*m_hDC,
+                 [&](DrawBatch& batch, const Surface& surface) { batch.addFill(surface, x, y, width, height, pixel); });
         } catch (const std::bad_alloc&) {
             m_hDC->settle();
             forClipped(m_hDC->clipRects(), x, y, width, height,
@@ -219,10 +215,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
         return TRUE;
     };
     switch (rop) {
-        case WHITENESS:
-            return fill(kWhitePixel);
-        case BLACKNESS:
-            return fill(kPenPixel);
+        case WHITENESS: return fill(kWhitePixel);
+        case BLACKNESS: return fill(kPenPixel);
         case SRCCOPY: {
             if (src == nullptr || src->m_hDC == nullptr) return FALSE;
             const Surface from = src->m_hDC->surface();
@@ -231,8 +225,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
             copySettled(*src->m_hDC, from, *m_hDC, dest, x, y, width, height, xSrc, ySrc);
             return TRUE;
         }
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

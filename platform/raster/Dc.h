@@ -36,8 +36,7 @@ public:
     // bytesPerLine apart (a multiple of 4, at least 4 * width); display is
     // what GetDeviceCaps reports. The pixels stay the caller's and must
     // outlive the DC. FALSE when this already holds a DC or for bad sizes.
-    BOOL AttachSurface(std::uint32_t* bits, int width, int height, int bytesPerLine,
-                       SIZE display);
+    BOOL AttachSurface(std::uint32_t* bits, int width, int height, int bytesPerLine, SIZE display);
     // Frees the held DC (never the objects selected into it).
     BOOL DeleteDC();
 

@@ -48,8 +48,8 @@ int DrawBatch::BandRowsFor(int nWidth) { return bandRowsFor(Surface{nullptr, nWi
 
 int DrawBatch::ThreadsFor(std::int64_t nPixels) { return threadsFor(nPixels); }
 
-void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
-                        std::int64_t height, std::uint32_t pixel) {
+void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
+                        std::uint32_t pixel) {
     EllipsePaint paint;
     paint.brush = pixel;
     add(surface, {x, y, width, height, nullptr, paint});
@@ -121,8 +121,7 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip,
         return;
     }
     forEachBand(surface.height, bandRows, threadsFor(pixels_ + extraPixels), [&](int y0, int y1) {
-        const Surface band{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0,
-                           surface.stride};
+        const Surface band{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0, surface.stride};
         const std::size_t b = std::size_t(y0 / bandRows);
         for (std::size_t i = b > 0 ? bandEnds_[b - 1] : 0; i < bandEnds_[b]; ++i) {
             runOn(band, 0, y0, ops_[bandEntries_[i]]);

@@ -30,11 +30,11 @@ public:
 
     // Each adds an operation for surface, the one that run() will be given.
     // Both throw std::bad_alloc when memory runs out, with nothing added.
-    void addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width,
-                 std::int64_t height, std::uint32_t pixel);
+    void addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
+                 std::uint32_t pixel);
     // A width x height ellipse with its top-left corner at (left, top).
-    void addEllipse(const Surface& surface, int width, int height, std::int64_t left,
-                    std::int64_t top, const EllipsePaint& paint);
+    void addEllipse(const Surface& surface, int width, int height, std::int64_t left, std::int64_t top,
+                    const EllipsePaint& paint);
 
     // The rows of a band on a surface nWidth pixels wide, and the threads
     // that a run covering nPixels uses (for measuring against the drawing).

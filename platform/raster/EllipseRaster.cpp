@@ -9,8 +9,8 @@ namespace {
 
 // Clips each row once, then hands whole runs to the span loops.
 template <int Mode, class FillInside>
-void drawRows(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
-              std::int64_t top, std::uint32_t pen, FillInside fillInside) {
+void drawRows(const Surface& surface, const EllipseSpans& spans, std::int64_t left, std::int64_t top, std::uint32_t pen,
+              FillInside fillInside) {
     const auto y0 = static_cast<int>(std::max<std::int64_t>(top, 0));
     const auto y1 = static_cast<int>(std::min<std::int64_t>(top + spans.height(), surface.height));
     const auto clipped = [&](int column) {
@@ -48,22 +48,20 @@ void setBrush(EllipsePaint& paint, const GdiBrush& brush) {
     paint.pattern = brush.pattern;
 }
 
-void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
-                 std::int64_t top, const EllipsePaint& paint) {
+void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left, std::int64_t top,
+                 const EllipsePaint& paint) {
     withMixMode(paint.mixMode, [&](auto mode) {
         constexpr int kMode = decltype(mode)::value;
         if (paint.hatched) {
             const std::array<PatternRow, 8> rows = patternRows(paint);
-            drawRows<kMode>(surface, spans, left, top, paint.pen,
-                            [&](std::uint32_t* row, int y, int begin, int end) {
-                                fillPatternSpan<kMode>(row, begin, end, rows[std::size_t(y & 7)]);
-                            });
+            drawRows<kMode>(surface, spans, left, top, paint.pen, [&](std::uint32_t* row, int y, int begin, int end) {
+                fillPatternSpan<kMode>(row, begin, end, rows[std::size_t(y & 7)]);
+            });
         } else {
             const std::uint32_t colour = paint.brush;
-            drawRows<kMode>(surface, spans, left, top, paint.pen,
-                            [&](std::uint32_t* row, int, int begin, int end) {
-                                fillSpan<kMode>(row, begin, end, colour);
-                            });
+            drawRows<kMode>(surface, spans, left, top, paint.pen, [&](std::uint32_t* row, int, int begin, int end) {
+                fillSpan<kMode>(row, begin, end, colour);
+            });
         }
     });
 }

@@ -30,5 +30,5 @@ void setBrush(EllipsePaint& paint, const GdiBrush& brush);
 // falls off the surface is skipped. Hatches take their phase from the
 // surface's rows, so a surface that starts at a row of the real one that is
 // a multiple of 8 draws the same. Nothing is drawn for an unknown mode.
-void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left,
-                 std::int64_t top, const EllipsePaint& paint);
+void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left, std::int64_t top,
+                 const EllipsePaint& paint);

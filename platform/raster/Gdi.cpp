@@ -2,9 +2,7 @@
 
 #include <new>
 
-HBRUSH CreateSolidBrush(COLORREF colour) {
-    return new (std::nothrow) GdiBrush(colour);
-}
+HBRUSH CreateSolidBrush(COLORREF colour) { return new (std::nothrow) GdiBrush(colour); }
 
 HBRUSH CreateHatchBrush(int style, COLORREF colour) {
     if (!GdiBrush::isHatchStyle(style)) return nullptr;

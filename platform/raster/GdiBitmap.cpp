@@ -4,8 +4,7 @@
 
 #include "platform/raster/PixelFormat.h"
 
-GdiBitmap::GdiBitmap(int w, int h)
-    : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kOpaqueAlpha) {}
+GdiBitmap::GdiBitmap(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kOpaqueAlpha) {}
 
 GdiBitmap* GdiBitmap::create(int width, int height) noexcept {
     if (width <= 0 || height <= 0) return nullptr;
@@ -17,6 +16,4 @@ GdiBitmap* GdiBitmap::create(int width, int height) noexcept {
     }
 }
 
-Surface GdiBitmap::surface() {
-    return Surface{pixels.data(), width, height, width};
-}
+Surface GdiBitmap::surface() { return Surface{pixels.data(), width, height, width}; }

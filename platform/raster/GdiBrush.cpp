@@ -2,8 +2,7 @@
 
 #include "platform/raster/PixelFormat.h"
 
-GdiBrush::GdiBrush(COLORREF colour)
-    : log{BS_SOLID, colour, 0}, pixel(pixelFromColor(colour)) {}
+GdiBrush::GdiBrush(COLORREF colour) : log{BS_SOLID, colour, 0}, pixel(pixelFromColor(colour)) {}
 
 GdiBrush::GdiBrush(int style, COLORREF colour)
     : log{BS_HATCHED, colour, std::uintptr_t(style)}, pixel(pixelFromColor(colour)) {
@@ -14,9 +13,7 @@ GdiBrush::GdiBrush(int style, COLORREF colour)
     }
 }
 
-bool GdiBrush::isHatchStyle(int style) {
-    return style >= HS_HORIZONTAL && style <= HS_DIAGCROSS;
-}
+bool GdiBrush::isHatchStyle(int style) { return style >= HS_HORIZONTAL && style <= HS_DIAGCROSS; }
 
 bool GdiBrush::hatchLine(int style, int x, int y) {
     const bool horizontal = y == 7;

@@ -8,8 +8,7 @@ GdiDc::GdiDc(SIZE displaySize) : display(displaySize) {}
 
 GdiDc* GdiDc::createMemory(SIZE display) noexcept {
     std::unique_ptr<GdiDc> dc(new (std::nothrow) GdiDc(display));
-    if (!dc || !dc->defaultBrush.CreateSolidBrush(kWhite) ||
-        !dc->defaultBitmap.CreateCompatibleBitmap(nullptr, 1, 1)) {
+    if (!dc || !dc->defaultBrush.CreateSolidBrush(kWhite) || !dc->defaultBitmap.CreateCompatibleBitmap(nullptr, 1, 1)) {
         return nullptr;
     }
     dc->bitmap = &dc->defaultBitmap;

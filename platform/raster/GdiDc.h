@@ -10,8 +10,8 @@
 
 #include "platform/raster/Bitmap.h"
 #include "platform/raster/Brush.h"
-#include "platform/raster/GdiDefs.h"
 #include "platform/raster/DrawBatch.h"
+#include "platform/raster/GdiDefs.h"
 #include "platform/raster/Surface.h"
 
 struct GdiDc {

@@ -14,8 +14,6 @@ HGDIOBJ CGdiObject::Detach() {
     return object;
 }
 
-BOOL CGdiObject::DeleteObject() {
-    return ::DeleteObject(Detach());
-}
+BOOL CGdiObject::DeleteObject() { return ::DeleteObject(Detach()); }
 
 HGDIOBJ CGdiObject::GetSafeHandle() const { return m_hObject; }

@@ -30,10 +30,7 @@ constexpr bool isMixMode(int mode) { return mode >= R2_BLACK && mode <= R2_WHITE
 namespace mix_detail {
 template <class F, int... Index>
 bool dispatch(int mode, F& f, std::integer_sequence<int, Index...>) {
-    return ((mode == Index + R2_BLACK
-                 ? (f(std::integral_constant<int, Index + R2_BLACK>{}), true)
-                 : false) ||
-            ...);
+    return ((mode == Index + R2_BLACK ? (f(std::integral_constant<int, Index + R2_BLACK>{}), true) : false) || ...);
 }
 }  // namespace mix_detail
 

@@ -11,10 +11,8 @@ constexpr std::uint32_t kOpaqueAlpha = 0xFF000000u;
 constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 
 constexpr std::uint32_t pixelFromColor(COLORREF c) {
-    return kOpaqueAlpha | (std::uint32_t(GetRValue(c)) << 16) |
-           (std::uint32_t(GetGValue(c)) << 8) | std::uint32_t(GetBValue(c));
+    return kOpaqueAlpha | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) |
+           std::uint32_t(GetBValue(c));
 }
 
-constexpr COLORREF colorFromPixel(std::uint32_t p) {
-    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-}
+constexpr COLORREF colorFromPixel(std::uint32_t p) { return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p)); }

@@ -71,7 +71,8 @@ const std::vector<RECT>& CTileRegion::GetRects() const {
         for (int col = 0; col < m_nCols;) {
             if (!IsSet(col, row)) {
                 // A word of empty tiles at once: most of a frame's are.
-                const bool bWordEmpty = col % 64 == 0 && m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] == 0;
+                const bool bWordEmpty =
+                    col % 64 == 0 && m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] == 0;
                 col += bWordEmpty ? 64 : 1;
                 continue;
             }

@@ -22,7 +22,7 @@ BOOL CControlBar::CreateBar(HWND hWnd, CWnd* pParentWnd, DWORD dwStyle, UINT nID
     cs.hMenu = nID;
     if (!AttachNative(hWnd, cs)) return FALSE;
     m_pDockSite = pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pParentWnd)
-                                                                  : pParentWnd->GetParentFrame();
+                                                                 : pParentWnd->GetParentFrame();
     if (m_pDockSite != nullptr) m_pDockSite->AddControlBar(this);
     return TRUE;
 }

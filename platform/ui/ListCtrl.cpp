@@ -49,8 +49,8 @@ int CListCtrl::InsertItem(int nItem, const wchar_t* lpszItem) {
     return nIndex;
 }
 
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, const wchar_t* lpszItem, int /*nImage*/,
-                        UINT /*nState*/, UINT /*nStateMask*/, LPARAM /*lParam*/) {
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, const wchar_t* lpszItem, int /*nImage*/, UINT /*nState*/,
+                        UINT /*nStateMask*/, LPARAM /*lParam*/) {
     CListView* pList = ListOf(this);
     if (pList == nullptr || !HasCell(pList, nItem, nSubItem)) return FALSE;
     if ((nMask & LVIF_TEXT) != 0) pList->setItem(nItem, nSubItem, NewItem(lpszItem));

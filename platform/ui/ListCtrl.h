@@ -59,8 +59,8 @@ public:
     int InsertItem(int nItem, const wchar_t* lpszItem);
     // Sets the text of column nSubItem when nMask has LVIF_TEXT; the image,
     // state and parameter fields are not kept.
-    BOOL SetItem(int nItem, int nSubItem, UINT nMask, const wchar_t* lpszItem, int nImage, UINT nState,
-                 UINT nStateMask, LPARAM lParam);
+    BOOL SetItem(int nItem, int nSubItem, UINT nMask, const wchar_t* lpszItem, int nImage, UINT nState, UINT nStateMask,
+                 LPARAM lParam);
     std::wstring GetItemText(int nItem, int nSubItem) const;
     int GetItemCount() const;
     // The item's LVIS_SELECTED and LVIS_FOCUSED bits, within nMask.

@@ -32,7 +32,8 @@ BOOL CSingleDocTemplate::GetDocString(std::wstring& rString, DocStringIndex inde
         begin = m_strDocStrings.find(L'\n', begin);
         if (begin != std::wstring::npos) ++begin;
     }
-    rString = begin == std::wstring::npos ? L"" : m_strDocStrings.substr(begin, m_strDocStrings.find(L'\n', begin) - begin);
+    rString =
+        begin == std::wstring::npos ? L"" : m_strDocStrings.substr(begin, m_strDocStrings.find(L'\n', begin) - begin);
     return !rString.empty();
 }
 

@@ -5,8 +5,8 @@
 #include <QSettings>
 #include <QThread>
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -33,7 +33,7 @@ const QString kRecentFileSection = QStringLiteral("Recent File List");
 constexpr qsizetype kMaxProfileLine = 8 * PATH_MAX;
 
 // Exit codes of a program that ends before its window opens.
-constexpr int kExitFailure = 1;     // the shell command could not be carried out
+constexpr int kExitFailure = 1;  // the shell command could not be carried out
 constexpr int kExitBadArguments = 2;
 
 // The texts quote arguments, which are the system's bytes: written as such.
@@ -121,11 +121,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
             if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
             bDone = m_pMainWnd != nullptr;
             break;
-        case CCommandLineInfo::FileOpen:
-            bDone = OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
-            break;
-        case CCommandLineInfo::FileNothing:
-            return TRUE;
+        case CCommandLineInfo::FileOpen: bDone = OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr; break;
+        case CCommandLineInfo::FileNothing: return TRUE;
         case CCommandLineInfo::AppHelp:
             PrintAnswer(CCommandLineInfo::GetUsage(ProgramName(), m_strAppName));
             return FALSE;

@@ -15,8 +15,8 @@
 
 #include "platform/WinDef.h"
 #include "platform/core/CmdTarget.h"
-#include "platform/ui/WindowSurface.h"
 #include "platform/ui/WinUser.h"
+#include "platform/ui/WindowSurface.h"
 
 class CFrameWnd;
 struct CCreateContext;
@@ -40,8 +40,8 @@ public:
     // mouse input arrives as messages. PreCreateWindow may change cs first;
     // WM_CREATE carries pContext. On failure PostNcDestroy has run (which
     // may have freed the object) and the result is FALSE.
-    virtual BOOL Create(const wchar_t* lpszClassName, const wchar_t* lpszWindowName, DWORD dwStyle,
-                        const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    virtual BOOL Create(const wchar_t* lpszClassName, const wchar_t* lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     // Sends WM_DESTROY to the window and then to each of its descendants,
     // takes their native windows away, and runs PostNcDestroy on the
     // descendants and last on this window. FALSE when there is no native

@@ -148,8 +148,17 @@ TEST(CannotTouchTest, SkipsPairsFarApartOnEitherAxis) {
     const float kHuge = std::numeric_limits<float>::max();
     const struct {
         float dx, dy;
-    } cases[] = {{51.01f, 0}, {-51.01f, 0}, {0, 51.01f}, {0, -51.01f}, {-60, 1}, {2, 4000},
-                 {3e19f, 0}, {0, -3e19f}, {kHuge, kHuge}, {-kHuge, 0}, {std::numeric_limits<float>::infinity(), 0}};
+    } cases[] = {{51.01f, 0},
+                 {-51.01f, 0},
+                 {0, 51.01f},
+                 {0, -51.01f},
+                 {-60, 1},
+                 {2, 4000},
+                 {3e19f, 0},
+                 {0, -3e19f},
+                 {kHuge, kHuge},
+                 {-kHuge, 0},
+                 {std::numeric_limits<float>::infinity(), 0}};
     for (const auto& c : cases) {
         EXPECT_TRUE(CannotTouch(100, 200, 100 + c.dx, 200 + c.dy, kRadius)) << c.dx << ", " << c.dy;
     }

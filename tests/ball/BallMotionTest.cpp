@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WallStepTest, ZeroSizeClientKeepsTheBallJumpingAboutTheCorner) {
     BallKinematics k{300.0f, 200.0f, 3.0f, -2.0f};
-    const std::vector<std::pair<float, float>> expected{{-28, -23}, {28, 23}, {-28, 27}, {28, -27},
-                                                        {-28, 27},  {28, -27}};
+    const std::vector<std::pair<float, float>> expected{{-28, -23}, {28, 23},  {-28, 27},
+                                                        {28, -27},  {-28, 27}, {28, -27}};
     for (const auto& [x, y] : expected) {
         Tick(k, RECT{0, 0, 0, 0});
         EXPECT_EQ(k.fX, x);

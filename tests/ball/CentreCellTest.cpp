@@ -13,8 +13,14 @@ TEST(CentreCellTest, KeepsBothCoordinatesBitForBit) {
     const float kInf = std::numeric_limits<float>::infinity();
     const struct {
         float fX, fY;
-    } cases[] = {{0.0f, 0.0f},      {-0.0f, 0.0f},     {0.0f, -0.0f},      {24.5f, -3.25f},
-                 {-1e30f, 7e-39f},  {kInf, -kInf},      {std::nanf(""), 1}, {1, -std::nanf("")},
+    } cases[] = {{0.0f, 0.0f},
+                 {-0.0f, 0.0f},
+                 {0.0f, -0.0f},
+                 {24.5f, -3.25f},
+                 {-1e30f, 7e-39f},
+                 {kInf, -kInf},
+                 {std::nanf(""), 1},
+                 {1, -std::nanf("")},
                  {std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}};
     for (const auto& c : cases) {
         CCentreCell cell;

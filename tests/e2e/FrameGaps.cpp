@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
     XImage* pImage = XShmCreateImage(pDisplay, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr,
                                      &segment, unsigned(attributes.width), unsigned(attributes.height));
     if (pImage == nullptr) return 1;
-    segment.shmid = shmget(IPC_PRIVATE, std::size_t(pImage->bytes_per_line) * std::size_t(pImage->height),
-                           IPC_CREAT | 0600);
+    segment.shmid =
+        shmget(IPC_PRIVATE, std::size_t(pImage->bytes_per_line) * std::size_t(pImage->height), IPC_CREAT | 0600);
     if (segment.shmid < 0) return 1;
     segment.shmaddr = pImage->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
     segment.readOnly = False;
@@ -61,7 +61,8 @@ int main(int argc, char* argv[]) {
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(fSeconds));
     Clock::time_point lastChange = start;
     Clock::duration longest{};
     std::uint64_t last = 0;

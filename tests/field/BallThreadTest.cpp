@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "field/FieldFixture.h"
 #include "platform/core/Runtime.h"
 

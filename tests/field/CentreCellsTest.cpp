@@ -39,8 +39,8 @@ TEST_F(FieldTest, EveryListedBallShowsItsCentreInACellOfItsOwn) {
 // and the end of one chunk of cells and the start of the next.
 TEST_F(FieldTest, TheWalkFromAnyBallFindsEachBallsOwnCell) {
     const auto expectOwnCells = [](const CBallRoster& roster) {
-        for (const std::size_t nFirst : {std::size_t(0), std::size_t(1), roster.Balls().size() / 2,
-                                         roster.Balls().size() - 1}) {
+        for (const std::size_t nFirst :
+             {std::size_t(0), std::size_t(1), roster.Balls().size() / 2, roster.Balls().size() - 1}) {
             std::size_t j = nFirst;
             roster.ForEachCellFrom(nFirst, [&](std::size_t i, const CCentreCell& cell) {
                 ASSERT_EQ(i, j++);

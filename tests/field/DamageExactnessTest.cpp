@@ -100,9 +100,9 @@ TEST_P(DamageExactness, EveryFrameShowsWhatAFullRedrawShows) {
             const std::uint32_t* got = window.GetBits() + std::size_t(y) * nWidth;
             if (std::memcmp(got, want.data() + std::size_t(y) * nWidth, std::size_t(nWidth) * 4) == 0) continue;
             for (int x = 0; x < nWidth; ++x) {
-                ASSERT_EQ(window.GetPixel(x, y), RGB(BYTE(want[std::size_t(y) * nWidth + x] >> 16),
-                                                     BYTE(want[std::size_t(y) * nWidth + x] >> 8),
-                                                     BYTE(want[std::size_t(y) * nWidth + x])))
+                ASSERT_EQ(window.GetPixel(x, y),
+                          RGB(BYTE(want[std::size_t(y) * nWidth + x] >> 16),
+                              BYTE(want[std::size_t(y) * nWidth + x] >> 8), BYTE(want[std::size_t(y) * nWidth + x])))
                     << "frame " << frame << " at " << x << "," << y << ", " << balls.size() << " balls, xor "
                     << View().m_bXor;
             }

@@ -188,8 +188,8 @@ TEST_F(FieldTest, NewPlacesBallsWithinTheRangeOfEachClientSize) {
         int xMin, xMax, yMin, yMax;
     };
     g_evStopBalls.SetEvent();
-    for (const SizeCase& c : {SizeCase{400, 300, 25, 374, 25, 274}, SizeCase{40, 30, 25, 34, 25, 44},
-                              SizeCase{50, 50, 25, 25, 25, 25}}) {
+    for (const SizeCase& c :
+         {SizeCase{400, 300, 25, 374, 25, 274}, SizeCase{40, 30, 25, 34, 25, 44}, SizeCase{50, 50, 25, 25, 25, 25}}) {
         View().SetClientSize(c.w, c.h);
         int xLo = INT_MAX, xHi = INT_MIN, yLo = INT_MAX, yHi = INT_MIN;
         for (int i = 0; i < 300; ++i) {
@@ -250,8 +250,8 @@ TEST(FormatTextTest, FormatsAndCutsTo255Characters) {
     EXPECT_EQ(FormatText(L"%d Balls", 3), L"3 Balls");
     EXPECT_EQ(FormatText(L"; %d Selected", 12), L"; 12 Selected");
     EXPECT_EQ(FormatText(L""), L"*** Error Format ***");
-    for (const FormatCase c : {FormatCase{254, 254}, FormatCase{255, 255}, FormatCase{256, 255},
-                               FormatCase{1000, 255}}) {
+    for (const FormatCase c :
+         {FormatCase{254, 254}, FormatCase{255, 255}, FormatCase{256, 255}, FormatCase{1000, 255}}) {
         const std::wstring arg(c.nLength, L'x');
         const std::wstring out = FormatText(L"%ls", arg.c_str());
         EXPECT_EQ(out, arg.substr(0, c.nExpected)) << c.nLength;

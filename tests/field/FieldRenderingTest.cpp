@@ -201,8 +201,8 @@ TEST(SurfaceSizeTest, IsTheDisplayButAtLeast1600By1200EachWay) {
         SIZE display;
         int nWidth, nHeight;
     };
-    for (const Case& c : {Case{{1024, 768}, 1600, 1200}, Case{{1920, 1080}, 1920, 1200},
-                          Case{{1280, 1600}, 1600, 1600}, Case{{2560, 1600}, 2560, 1600},
+    for (const Case& c : {Case{{1024, 768}, 1600, 1200}, Case{{1920, 1080}, 1920, 1200}, Case{{1280, 1600}, 1600, 1600},
+                          Case{{2560, 1600}, 2560, 1600},
                           // The benchmark's largest field, 12000 balls, set as the display.
                           Case{{11210, 8407}, 11210, 8407},
                           // A display of a tiny scale factor: more pixels than a surface holds.

@@ -33,12 +33,12 @@ bool LimitAddressSpace() {
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
-#define CHILD_CHECK(condition)                                        \
-    do {                                                              \
-        if (!(condition)) {                                           \
+#define CHILD_CHECK(condition)                                       \
+    do {                                                             \
+        if (!(condition)) {                                          \
             std::fprintf(stderr, "child: failed: %s\n", #condition); \
-            return 1;                                                 \
-        }                                                             \
+            return 1;                                                \
+        }                                                            \
     } while (false)
 
 // The child's part; its exit code is 0 when every check held. It ends with

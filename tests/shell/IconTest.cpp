@@ -15,9 +15,9 @@ TEST_F(ShellTest, EachPictureOfTheIconIsAPngOfItsSizeAndTheFrameShowsThem) {
     ASSERT_NE(pIcon, nullptr);
     const QList<QSize> shown = Widget()->windowIcon().availableSizes();
     for (const int cx : {16, 24, 32}) {
-        EXPECT_TRUE(std::any_of(pIcon->images.begin(), pIcon->images.end(),
-                                [cx](const RES_ICONIMAGE& image) { return image.cx == cx && image.cy == cx; }))
-            << cx;
+        EXPECT_TRUE(std::any_of(pIcon->images.begin(), pIcon->images.end(), [cx](const RES_ICONIMAGE& image) {
+            return image.cx == cx && image.cy == cx;
+        })) << cx;
     }
     for (const RES_ICONIMAGE& image : pIcon->images) {
         QImage picture;

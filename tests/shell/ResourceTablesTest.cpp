@@ -150,12 +150,15 @@ TEST(MainAccelerators, AreTheNineteenKeysInStoredOrder) {
         UINT cmd;
     };
     const KeyCase expected[] = {
-        {L"Ctrl+B", ID_EDIT_BUMPING}, {L"Ctrl+C", ID_EDIT_COPY},       {L"Ctrl+Insert", ID_EDIT_COPY},
-        {L"Shift+Delete", ID_EDIT_CUT}, {L"Ctrl+V", ID_EDIT_PASTE},      {L"Shift+Insert", ID_EDIT_PASTE},
-        {L"Ctrl+R", ID_FILE_RESET},   {L"Alt+Backspace", ID_EDIT_UNDO},     {L"Ctrl+Z", ID_EDIT_UNDO},
-        {L"Ctrl+U", ID_EDIT_UNSELECTALL}, {L"Ctrl+D", ID_FILE_DELETE}, {L"Ctrl+N", ID_FILE_NEW},
-        {L"Ctrl+F", ID_EDIT_FREE},    {L"F1", ID_HELP_HELP},           {L"F6", ID_NEXT_PANE},
-        {L"Shift+F6", ID_PREV_PANE},  {L"Ctrl+S", ID_EDIT_GLANCING},   {L"Ctrl+X", ID_VIEW_XOR},
+        {L"Ctrl+B", ID_EDIT_BUMPING},   {L"Ctrl+C", ID_EDIT_COPY},
+        {L"Ctrl+Insert", ID_EDIT_COPY}, {L"Shift+Delete", ID_EDIT_CUT},
+        {L"Ctrl+V", ID_EDIT_PASTE},     {L"Shift+Insert", ID_EDIT_PASTE},
+        {L"Ctrl+R", ID_FILE_RESET},     {L"Alt+Backspace", ID_EDIT_UNDO},
+        {L"Ctrl+Z", ID_EDIT_UNDO},      {L"Ctrl+U", ID_EDIT_UNSELECTALL},
+        {L"Ctrl+D", ID_FILE_DELETE},    {L"Ctrl+N", ID_FILE_NEW},
+        {L"Ctrl+F", ID_EDIT_FREE},      {L"F1", ID_HELP_HELP},
+        {L"F6", ID_NEXT_PANE},          {L"Shift+F6", ID_PREV_PANE},
+        {L"Ctrl+S", ID_EDIT_GLANCING},  {L"Ctrl+X", ID_VIEW_XOR},
         {L"Ctrl+G", ID_EDIT_GLANCING},
     };
     const auto& keys = MainAccelerators().entries;

@@ -57,10 +57,10 @@ struct DeadKey {
 
 TEST_F(ShellTest, TheKeysOfCommandsThatNothingHandlesAreDisabledAndDoNothing) {
     const DeadKey keys[] = {
-        {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY},       {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY},
-        {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},      {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
-        {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},     {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
-        {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO},   {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
+        {Qt::Key_C, Qt::ControlModifier, ID_EDIT_COPY},     {Qt::Key_Insert, Qt::ControlModifier, ID_EDIT_COPY},
+        {Qt::Key_V, Qt::ControlModifier, ID_EDIT_PASTE},    {Qt::Key_Insert, Qt::ShiftModifier, ID_EDIT_PASTE},
+        {Qt::Key_Delete, Qt::ShiftModifier, ID_EDIT_CUT},   {Qt::Key_Z, Qt::ControlModifier, ID_EDIT_UNDO},
+        {Qt::Key_Backspace, Qt::AltModifier, ID_EDIT_UNDO}, {Qt::Key_F6, Qt::NoModifier, ID_NEXT_PANE},
         {Qt::Key_F6, Qt::ShiftModifier, ID_PREV_PANE},
     };
     QTest::keyClick(Widget(), Qt::Key_N, Qt::ControlModifier);  // something that a stray command could change

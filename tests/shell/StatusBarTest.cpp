@@ -22,7 +22,8 @@ class StatusBarTest : public ShellTest {
 protected:
     void TearDown() override {
         AfxSetLockKeySource(nullptr);
-        for (CControlBar* pBar : {static_cast<CControlBar*>(&Frame()->m_ToolBar), static_cast<CControlBar*>(&Frame()->m_StatusBar)}) {
+        for (CControlBar* pBar :
+             {static_cast<CControlBar*>(&Frame()->m_ToolBar), static_cast<CControlBar*>(&Frame()->m_StatusBar)}) {
             Frame()->ShowControlBar(pBar, TRUE);
         }
         ShellTest::TearDown();
@@ -107,7 +108,7 @@ TEST_F(StatusBarTest, TheLockPanesShowTheirTextsExactlyWhileTheLocksAreOn) {
         std::optional<bool> caps, num, scroll;
     };
     const LockCase cases[] = {
-        {true, false, false}, {false, true, false}, {false, false, true},
+        {true, false, false}, {false, true, false},  {false, false, true},
         {true, true, true},   {false, false, false}, {std::nullopt, true, std::nullopt},
     };
     FakeLockKeys fake;

@@ -61,7 +61,8 @@ TEST_F(ToolBarTest, IsDockedAtTheTopInADockBarOfItsOwn) {
 
 TEST_F(ToolBarTest, HasTheButtonsAndGapsOfItsTableInOrder) {
     std::vector<UINT> items;
-    for (const QAction* pAction : Buttons()->actions()) items.push_back(pAction->isSeparator() ? 0 : pAction->data().toUInt());
+    for (const QAction* pAction : Buttons()->actions())
+        items.push_back(pAction->isSeparator() ? 0 : pAction->data().toUInt());
     EXPECT_EQ(items, std::vector<UINT>(Table().items.begin(), Table().items.end()));
 }
 
@@ -97,7 +98,8 @@ TEST_F(ToolBarTest, OnceIdleAButtonIsEnabledExactlyWhenSomethingHandlesItsComman
     for (UINT nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_PRINT}) {
         EXPECT_FALSE(Frame()->GetCommands() == nullptr);
         const auto actions = ButtonActions();
-        const auto it = std::find_if(actions.begin(), actions.end(), [nID](const QAction* a) { return a->data().toUInt() == nID; });
+        const auto it =
+            std::find_if(actions.begin(), actions.end(), [nID](const QAction* a) { return a->data().toUInt() == nID; });
         ASSERT_NE(it, actions.end()) << nID;
         EXPECT_FALSE((*it)->isEnabled()) << nID;
     }

@@ -31,9 +31,7 @@ namespace {
 
 constexpr int kPeriod = 25;  // ms, the render timer's and every ball's
 
-CCaromixView* View() {
-    return static_cast<CCaromixView*>(static_cast<CFrameWnd*>(AfxGetMainWnd())->GetActiveView());
-}
+CCaromixView* View() { return static_cast<CCaromixView*>(static_cast<CFrameWnd*>(AfxGetMainWnd())->GetActiveView()); }
 
 void Key(Qt::Key key) { QTest::keyClick(CNativeWindow::WidgetOf(AfxGetMainWnd()), key, Qt::ControlModifier); }
 

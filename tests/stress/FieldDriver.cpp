@@ -160,8 +160,8 @@ std::string CFieldDriver::FindFault() const {
     }
     int nCaptionBalls = -1;
     int nCaptionSelected = 0;
-    const int nFields = std::swscanf(m_doc.GetTitle().c_str(), L"%d Balls; %d Selected", &nCaptionBalls,
-                                     &nCaptionSelected);
+    const int nFields =
+        std::swscanf(m_doc.GetTitle().c_str(), L"%d Balls; %d Selected", &nCaptionBalls, &nCaptionSelected);
     if (nFields < 1 || nCaptionBalls != int(balls.size())) return "the caption does not count the list";
     if ((nFields == 2) != (nSelected > 0) || nCaptionSelected != nSelected) {
         return "the caption does not count the selected balls on the field";

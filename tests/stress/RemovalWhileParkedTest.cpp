@@ -32,7 +32,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 struct RemovalCase {
     const char* pszName;
-    UINT nCommand;                 // ID_FILE_DELETE removes the selected balls, ID_FILE_RESET all
+    UINT nCommand;                // ID_FILE_DELETE removes the selected balls, ID_FILE_RESET all
     std::vector<bool> bSelected;  // per ball of kRow
 };
 
@@ -40,9 +40,7 @@ void PrintTo(const RemovalCase& c, std::ostream* pOut) { *pOut << c.pszName; }
 
 class RemovalWhileParkedTest : public FieldTest, public ::testing::WithParamInterface<RemovalCase> {
 protected:
-    bool IsRemoved(std::size_t i) const {
-        return GetParam().nCommand == ID_FILE_RESET || GetParam().bSelected[i];
-    }
+    bool IsRemoved(std::size_t i) const { return GetParam().nCommand == ID_FILE_RESET || GetParam().bSelected[i]; }
 };
 
 bool Overlap(float x1, float x2, int nRadius) { return std::fabs(x2 - x1) < 2.0f * float(nRadius); }
@@ -97,8 +95,8 @@ TEST_P(RemovalWhileParkedTest, RemovedBallsAreGoneAtOnceAndFreedOnlyAfterThePark
     for (std::size_t i = 0; i < balls.size(); ++i) {
         const float x = balls[i]->GetKinematics().fX;
         const bool bLeft = i > 0 && !IsRemoved(i) && !IsRemoved(i - 1) && Overlap(kRow[i - 1].x, kRow[i].x, r);
-        const bool bRight = i + 1 < balls.size() && !IsRemoved(i) && !IsRemoved(i + 1) &&
-                            Overlap(kRow[i].x, kRow[i + 1].x, r);
+        const bool bRight =
+            i + 1 < balls.size() && !IsRemoved(i) && !IsRemoved(i + 1) && Overlap(kRow[i].x, kRow[i + 1].x, r);
         if (!bLeft && !bRight) {
             EXPECT_EQ(x, float(kRow[i].x)) << "ball " << i << " was moved";
         }
@@ -120,13 +118,12 @@ TEST_P(RemovalWhileParkedTest, RemovedBallsAreGoneAtOnceAndFreedOnlyAfterThePark
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RemovalWhileParkedTest,
-    ::testing::Values(RemovalCase{"DeleteTheParkedBall", ID_FILE_DELETE, {false, true, false}},
-                      RemovalCase{"DeleteTheBallAhead", ID_FILE_DELETE, {true, false, false}},
-                      RemovalCase{"DeleteTheBallBehind", ID_FILE_DELETE, {false, false, true}},
-                      RemovalCase{"DeleteAll", ID_FILE_DELETE, {true, true, true}},
-                      RemovalCase{"Reset", ID_FILE_RESET, {false, false, false}}),
-    [](const auto& info) { return std::string(info.param.pszName); });
+INSTANTIATE_TEST_SUITE_P(Table, RemovalWhileParkedTest,
+                         ::testing::Values(RemovalCase{"DeleteTheParkedBall", ID_FILE_DELETE, {false, true, false}},
+                                           RemovalCase{"DeleteTheBallAhead", ID_FILE_DELETE, {true, false, false}},
+                                           RemovalCase{"DeleteTheBallBehind", ID_FILE_DELETE, {false, false, true}},
+                                           RemovalCase{"DeleteAll", ID_FILE_DELETE, {true, true, true}},
+                                           RemovalCase{"Reset", ID_FILE_RESET, {false, false, false}}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
 
 }  // namespace

@@ -59,9 +59,7 @@ bool CBarButtons::eventFilter(QObject* pWatched, QEvent* pEvent) {
         case QEvent::Leave:
             if (bFlyBy) pFrame->SetMessageTracking(AFX_IDS_IDLEMESSAGE);
             return false;
-        case QEvent::ToolTip:
-            return (pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0;  // swallowed: no tooltip
-        default:
-            return false;
+        case QEvent::ToolTip: return (pBar->GetBarStyle() & CBRS_TOOLTIPS) == 0;  // swallowed: no tooltip
+        default: return false;
     }
 }

@@ -15,5 +15,4 @@ class CWnd;
 CNativeWindow* CreateDialogWindow(CWnd* pDialog, const RES_DIALOG& dialog, QWidget* pOwner);
 // The native window of pItem, the control of item in the dialog window
 // hDialog; null for a window class that the framework does not know.
-CNativeWindow* CreateDialogItem(CWnd* pItem, CNativeWindow* hDialog, const RES_DLGITEM& item,
-                                const RES_DIALOG& dialog);
+CNativeWindow* CreateDialogItem(CWnd* pItem, CNativeWindow* hDialog, const RES_DLGITEM& item, const RES_DIALOG& dialog);

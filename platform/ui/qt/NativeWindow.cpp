@@ -99,10 +99,8 @@ bool CNativeWindow::eventFilter(QObject* pWatched, QEvent* pEvent) {
             m_pOwner->SendMessage(message, keys, MAKELPARAM(at.x(), at.y()));
             return true;
         }
-        case QEvent::Paint:
-            return m_kind == Kind::Surface && Paint(static_cast<QPaintEvent*>(pEvent)->region());
-        default:
-            return false;
+        case QEvent::Paint: return m_kind == Kind::Surface && Paint(static_cast<QPaintEvent*>(pEvent)->region());
+        default: return false;
     }
 }
 
@@ -130,8 +128,8 @@ bool CNativeWindow::Paint(const QRegion& region) {
         painter.fillRect(m_pWidget->rect(), Qt::white);
     }
     if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
-        const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(),
-                           surface.GetHeight(), surface.GetWidth() * 4, QImage::Format_RGB32);
+        const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(), surface.GetHeight(),
+                           surface.GetWidth() * 4, QImage::Format_RGB32);
         for (const QRect& rc : region) {
             const QRect on = rc.intersected(image.rect());
             if (!on.isEmpty()) painter.drawImage(on, image, on);

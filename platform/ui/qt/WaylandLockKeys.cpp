@@ -1,11 +1,11 @@
 #include "platform/ui/qt/WaylandLockKeys.h"
 
-#include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -35,7 +35,9 @@ struct XkbFree {
 class CWaylandKeyboard : public QObject {
 public:
     CWaylandKeyboard(wl_display* pDisplay, QObject* pOwner)
-        : QObject(pOwner), m_pDisplay(pDisplay), m_pQueue(wl_display_create_queue(pDisplay)),
+        : QObject(pOwner),
+          m_pDisplay(pDisplay),
+          m_pQueue(wl_display_create_queue(pDisplay)),
           m_pContext(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
         auto* pWrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(pDisplay));
         wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(pWrapper), m_pQueue);
@@ -109,10 +111,11 @@ private:
         static_cast<CWaylandKeyboard*>(pData)->m_bFocused = false;
     }
     static void OnKey(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-    static void OnModifiers(void* pData, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,
-                            uint32_t locked, uint32_t group) {
+    static void OnModifiers(void* pData, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched, uint32_t locked,
+                            uint32_t group) {
         auto* pThis = static_cast<CWaylandKeyboard*>(pData);
-        if (pThis->m_pState != nullptr) xkb_state_update_mask(pThis->m_pState.get(), depressed, latched, locked, 0, 0, group);
+        if (pThis->m_pState != nullptr)
+            xkb_state_update_mask(pThis->m_pState.get(), depressed, latched, locked, 0, 0, group);
     }
     static void OnRepeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
 
@@ -140,7 +143,8 @@ std::optional<bool> CWaylandLockKeys::IsLockOn(LockKey key) const {
     if (!IsPlatform()) return std::nullopt;
     if (m_pKeyboard == nullptr) {
         QPlatformNativeInterface* pNative = QGuiApplication::platformNativeInterface();
-        auto* pDisplay = static_cast<wl_display*>(pNative != nullptr ? pNative->nativeResourceForIntegration("wl_display") : nullptr);
+        auto* pDisplay = static_cast<wl_display*>(
+            pNative != nullptr ? pNative->nativeResourceForIntegration("wl_display") : nullptr);
         if (pDisplay == nullptr) return std::nullopt;
         m_pKeyboard = new CWaylandKeyboard(pDisplay, qApp);
     }

@@ -83,8 +83,8 @@ TEST(MessageMapTest, DispatchesThroughTheMapChain) {
     click.wParam = 1;
     click.lParam = MAKELPARAM(-5, 300);
     EXPECT_TRUE(target.DispatchMsg(WM_LBUTTONDOWN, 0, 0, click));
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"base one", "derived two", "update two", "timer 137",
-                                                 "click 1 -5,300"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"base one", "derived two", "update two", "timer 137", "click 1 -5,300"}));
 }
 
 TEST(MessageMapTest, HandlerQueryCallsNothing) {

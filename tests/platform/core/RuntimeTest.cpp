@@ -41,7 +41,10 @@ TEST(RandTest, EveryThreadHasItsOwnGenerator) {
         return crt::rand();
     }();
     crt::srand(99);
-    std::thread([] { crt::srand(5); Draw(50); }).join();
+    std::thread([] {
+        crt::srand(5);
+        Draw(50);
+    }).join();
     EXPECT_EQ(crt::rand(), expectedNext);
 }
 

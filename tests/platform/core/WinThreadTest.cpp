@@ -46,8 +46,8 @@ IMPLEMENT_DYNCREATE(CProbeThread, CWinThread)
 
 TEST(WinThreadTest, RunsInitThenIdleAndEndsOnQuit) {
     const int liveBefore = AfxGetLiveThreadCount();
-    auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0,
-                                                        CREATE_SUSPENDED, nullptr));
+    auto* t = static_cast<CProbeThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr));
     ASSERT_NE(t, nullptr);
     t->m_bAutoDelete = FALSE;
     EXPECT_EQ(WaitForSingleObject(t->m_evIdle, 20), WAIT_TIMEOUT) << "a suspended thread ran";
@@ -74,8 +74,8 @@ TEST(WinThreadTest, AutoDeleteFreesTheObjectItself) {
 
 TEST(WinThreadTest, NeverResumedThreadIsLetGoOnDestruction) {
     const int liveBefore = AfxGetLiveThreadCount();
-    auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0,
-                                                        CREATE_SUSPENDED, nullptr));
+    auto* t = static_cast<CProbeThread*>(
+        AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr));
     ASSERT_NE(t, nullptr);
     delete t;
     EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);

@@ -19,9 +19,7 @@ struct Rect {
     int h;
 };
 
-bool contains(const Rect& r, int x, int y) {
-    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-}
+bool contains(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 struct FillCase {
     const char* name;
@@ -44,17 +42,16 @@ TEST_P(BitBltFill, SetsTheVisiblePartOfTheRectangleOnly) {
     EXPECT_TRUE(surface.paddingUntouched());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rects, BitBltFill,
-    ::testing::Values(FillCase{"WhiteInside", WHITENESS, {2, 1, 4, 3}},
-                      FillCase{"WhiteLeftTop", WHITENESS, {-3, -2, 6, 5}},
-                      FillCase{"WhiteRightBottom", WHITENESS, {5, 4, 10, 10}},
-                      FillCase{"WhiteCovering", WHITENESS, {-5, -5, 30, 30}},
-                      FillCase{"WhiteOutside", WHITENESS, {9, 0, 4, 4}},
-                      FillCase{"WhiteNegativeSize", WHITENESS, {5, 5, -3, -3}},
-                      FillCase{"BlackInside", BLACKNESS, {1, 2, 5, 4}},
-                      FillCase{"BlackClipped", BLACKNESS, {-1, 3, 20, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rects, BitBltFill,
+                         ::testing::Values(FillCase{"WhiteInside", WHITENESS, {2, 1, 4, 3}},
+                                           FillCase{"WhiteLeftTop", WHITENESS, {-3, -2, 6, 5}},
+                                           FillCase{"WhiteRightBottom", WHITENESS, {5, 4, 10, 10}},
+                                           FillCase{"WhiteCovering", WHITENESS, {-5, -5, 30, 30}},
+                                           FillCase{"WhiteOutside", WHITENESS, {9, 0, 4, 4}},
+                                           FillCase{"WhiteNegativeSize", WHITENESS, {5, 5, -3, -3}},
+                                           FillCase{"BlackInside", BLACKNESS, {1, 2, 5, 4}},
+                                           FillCase{"BlackClipped", BLACKNESS, {-1, 3, 20, 20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CopyCase {
     const char* name;
@@ -99,17 +96,16 @@ TEST_P(BitBltCopy, CopiesWhereBothSourceAndDestinationExist) {
     EXPECT_TRUE(surface.paddingUntouched());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rects, BitBltCopy,
-    ::testing::Values(CopyCase{"Whole", {0, 0, 8, 6}, 0, 0}, CopyCase{"Part", {3, 2, 3, 2}, 4, 1},
-                      CopyCase{"DestLeftTop", {-2, -1, 6, 5}, 0, 0},
-                      CopyCase{"DestRightBottom", {6, 4, 8, 6}, 0, 0},
-                      CopyCase{"SourceLeftTop", {1, 1, 8, 6}, -3, -2},
-                      CopyCase{"SourceRightBottom", {0, 0, 8, 6}, 5, 4},
-                      CopyCase{"BothClipped", {-1, 5, 12, 12}, -2, 1},
-                      CopyCase{"SourceOutside", {0, 0, 5, 5}, 8, 0},
-                      CopyCase{"DestOutside", {-5, 0, 5, 5}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rects, BitBltCopy,
+                         ::testing::Values(CopyCase{"Whole", {0, 0, 8, 6}, 0, 0}, CopyCase{"Part", {3, 2, 3, 2}, 4, 1},
+                                           CopyCase{"DestLeftTop", {-2, -1, 6, 5}, 0, 0},
+                                           CopyCase{"DestRightBottom", {6, 4, 8, 6}, 0, 0},
+                                           CopyCase{"SourceLeftTop", {1, 1, 8, 6}, -3, -2},
+                                           CopyCase{"SourceRightBottom", {0, 0, 8, 6}, 5, 4},
+                                           CopyCase{"BothClipped", {-1, 5, 12, 12}, -2, 1},
+                                           CopyCase{"SourceOutside", {0, 0, 5, 5}, 8, 0},
+                                           CopyCase{"DestOutside", {-5, 0, 5, 5}, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BitBltSelf, OverlappingCopyWithinOneSurfaceMovesTheOriginalPixels) {
     struct Shift {

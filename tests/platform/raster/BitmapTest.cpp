@@ -57,8 +57,7 @@ TEST_P(BitmapCreated, HasItsSizeAndStartsBlackInAMemoryDc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BitmapCreated,
-                         ::testing::Values(GoodSize{1, 1}, GoodSize{7, 3}, GoodSize{1, 400},
-                                           GoodSize{1600, 1200}));
+                         ::testing::Values(GoodSize{1, 1}, GoodSize{7, 3}, GoodSize{1, 400}, GoodSize{1600, 1200}));
 
 TEST(BitmapTwice, ASecondCreateIsRefusedAndKeepsTheFirst) {
     CBitmap bitmap;

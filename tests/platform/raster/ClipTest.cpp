@@ -30,9 +30,7 @@ TEST_P(EllipseClip, DrawsTheVisiblePartOfTheWholeEllipse) {
         for (int x = 0; x < surface.width(); ++x) {
             // The border belongs to the ellipse, not to the surface edge.
             const EllipsePart part = ellipsePart(r, x, y);
-            const COLORREF want = part == EllipsePart::Inside   ? kFill
-                                  : part == EllipsePart::Border ? kBlack
-                                                                : kWhite;
+            const COLORREF want = part == EllipsePart::Inside ? kFill : part == EllipsePart::Border ? kBlack : kWhite;
             ASSERT_EQ(surface.at(x, y), want) << "at " << x << "," << y;
         }
     }
@@ -41,11 +39,9 @@ TEST_P(EllipseClip, DrawsTheVisiblePartOfTheWholeEllipse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rects, EllipseClip,
-    ::testing::Values(ClipCase{"Left", {-6, 1, 6, 7}}, ClipCase{"Right", {5, 0, 17, 8}},
-                      ClipCase{"Top", {2, -5, 9, 4}}, ClipCase{"Bottom", {1, 5, 8, 14}},
-                      ClipCase{"TopLeftCorner", {-7, -7, 5, 5}},
-                      ClipCase{"BottomRightCorner", {6, 4, 18, 16}},
-                      ClipCase{"AllFourSides", {-20, -15, 30, 23}},
+    ::testing::Values(ClipCase{"Left", {-6, 1, 6, 7}}, ClipCase{"Right", {5, 0, 17, 8}}, ClipCase{"Top", {2, -5, 9, 4}},
+                      ClipCase{"Bottom", {1, 5, 8, 14}}, ClipCase{"TopLeftCorner", {-7, -7, 5, 5}},
+                      ClipCase{"BottomRightCorner", {6, 4, 18, 16}}, ClipCase{"AllFourSides", {-20, -15, 30, 23}},
                       ClipCase{"OutsideLeft", {-30, 0, -1, 8}}, ClipCase{"OutsideRight", {10, 0, 40, 8}},
                       ClipCase{"OutsideTop", {0, -30, 10, 0}}, ClipCase{"OutsideBottom", {0, 8, 10, 30}},
                       ClipCase{"FarPositive", {INT_MAX - 50, INT_MAX - 50, INT_MAX, INT_MAX}},
@@ -67,13 +63,12 @@ TEST_P(EllipseNothing, LeavesTheSurfaceAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rects, EllipseNothing,
-    ::testing::Values(ClipCase{"ZeroWidth", {4, 1, 4, 7}}, ClipCase{"ZeroHeight", {1, 3, 9, 3}},
-                      ClipCase{"InvertedX", {8, 1, 2, 7}}, ClipCase{"InvertedY", {1, 7, 9, 1}},
-                      ClipCase{"InvertedBoth", {9, 7, 1, 1}},
-                      ClipCase{"WiderThanLargest", {-40000, 0, 40000, 8}},
-                      ClipCase{"SpanningAllInts", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rects, EllipseNothing,
+                         ::testing::Values(ClipCase{"ZeroWidth", {4, 1, 4, 7}}, ClipCase{"ZeroHeight", {1, 3, 9, 3}},
+                                           ClipCase{"InvertedX", {8, 1, 2, 7}}, ClipCase{"InvertedY", {1, 7, 9, 1}},
+                                           ClipCase{"InvertedBoth", {9, 7, 1, 1}},
+                                           ClipCase{"WiderThanLargest", {-40000, 0, 40000, 8}},
+                                           ClipCase{"SpanningAllInts", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

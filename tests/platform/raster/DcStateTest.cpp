@@ -77,8 +77,8 @@ TEST_P(AttachSurfaceRefused, LeavesTheDcEmpty) {
     const BadSurface& c = GetParam();
     std::vector<std::uint32_t> pixels(64);
     CDC dc;
-    EXPECT_FALSE(dc.AttachSurface(c.nullBits ? nullptr : pixels.data(), c.width, c.height, c.bytesPerLine,
-                                  SIZE{800, 600}));
+    EXPECT_FALSE(
+        dc.AttachSurface(c.nullBits ? nullptr : pixels.data(), c.width, c.height, c.bytesPerLine, SIZE{800, 600}));
     EXPECT_EQ(dc.GetSafeHdc(), nullptr);
 }
 

@@ -191,7 +191,8 @@ TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
         part.dc().SelectClipRegion(&region);
         ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
         std::int64_t drawnArea = 0;
-        for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
+        for (const RECT& rc : part.dc().TakeDrawnRects())
+            drawnArea += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
         EXPECT_EQ(drawnArea, region.GetArea());
 
         for (int py = 0; py < kHeight; ++py) {

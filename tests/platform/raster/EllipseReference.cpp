@@ -14,7 +14,7 @@ bool inEllipse(const EllipseRect& r, std::int64_t x, std::int64_t y) {
 
 EllipsePart ellipsePart(const EllipseRect& r, std::int64_t x, std::int64_t y) {
     if (!inEllipse(r, x, y)) return EllipsePart::Outside;
-    const bool allNeighboursIn = inEllipse(r, x - 1, y) && inEllipse(r, x + 1, y) &&
-                                 inEllipse(r, x, y - 1) && inEllipse(r, x, y + 1);
+    const bool allNeighboursIn =
+        inEllipse(r, x - 1, y) && inEllipse(r, x + 1, y) && inEllipse(r, x, y - 1) && inEllipse(r, x, y + 1);
     return allNeighboursIn ? EllipsePart::Inside : EllipsePart::Border;
 }

@@ -55,9 +55,7 @@ protected:
     CBrush brush;
 };
 
-TEST_P(EllipseShape, CoversExactlyThePixelsWhoseCentreIsInside) {
-    expectMatchesReference(surface, rect);
-}
+TEST_P(EllipseShape, CoversExactlyThePixelsWhoseCentreIsInside) { expectMatchesReference(surface, rect); }
 
 TEST_P(EllipseShape, IsSymmetricLeftRightAndTopBottom) {
     const int w = surface.width();
@@ -93,10 +91,9 @@ TEST_P(EllipseShape, InsideCarriesTheBrushInSurfaceFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EllipseShape,
-                         ::testing::Values(Size{50, 50}, Size{1, 1}, Size{2, 2}, Size{3, 3}, Size{7, 5},
-                                           Size{5, 7}, Size{6, 9}, Size{3, 8}, Size{2, 10},
-                                           Size{13, 1}, Size{1, 13}, Size{11, 11}, Size{12, 12},
-                                           Size{301, 200}),
+                         ::testing::Values(Size{50, 50}, Size{1, 1}, Size{2, 2}, Size{3, 3}, Size{7, 5}, Size{5, 7},
+                                           Size{6, 9}, Size{3, 8}, Size{2, 10}, Size{13, 1}, Size{1, 13}, Size{11, 11},
+                                           Size{12, 12}, Size{301, 200}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

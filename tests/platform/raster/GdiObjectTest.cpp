@@ -25,16 +25,15 @@ TEST_P(BrushCreated, ReportsItsKindStyleAndColour) {
     EXPECT_EQ(log.lbHatch, c.hatched ? std::uintptr_t(c.style) : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BrushCreated,
-    ::testing::Values(BrushCase{"Solid", false, 0, RGB(12, 34, 56)},
-                      BrushCase{"Horizontal", true, HS_HORIZONTAL, RGB(255, 0, 0)},
-                      BrushCase{"Vertical", true, HS_VERTICAL, RGB(0, 255, 0)},
-                      BrushCase{"FDiagonal", true, HS_FDIAGONAL, RGB(0, 0, 255)},
-                      BrushCase{"BDiagonal", true, HS_BDIAGONAL, RGB(1, 2, 3)},
-                      BrushCase{"Cross", true, HS_CROSS, RGB(200, 100, 50)},
-                      BrushCase{"DiagCross", true, HS_DIAGCROSS, RGB(9, 8, 7)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, BrushCreated,
+                         ::testing::Values(BrushCase{"Solid", false, 0, RGB(12, 34, 56)},
+                                           BrushCase{"Horizontal", true, HS_HORIZONTAL, RGB(255, 0, 0)},
+                                           BrushCase{"Vertical", true, HS_VERTICAL, RGB(0, 255, 0)},
+                                           BrushCase{"FDiagonal", true, HS_FDIAGONAL, RGB(0, 0, 255)},
+                                           BrushCase{"BDiagonal", true, HS_BDIAGONAL, RGB(1, 2, 3)},
+                                           BrushCase{"Cross", true, HS_CROSS, RGB(200, 100, 50)},
+                                           BrushCase{"DiagCross", true, HS_DIAGCROSS, RGB(9, 8, 7)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrushRefused, UnknownHatchStylesAndSecondCreation) {
     for (const int style : {-1, 6, 100}) {

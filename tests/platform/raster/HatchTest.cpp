@@ -60,15 +60,14 @@ TEST_P(Hatch, LinesTakeTheBrushAndGapsFollowTheBackgroundMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StylesAndModes, Hatch,
-    ::testing::Combine(::testing::Values(HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL,
-                                         HS_CROSS, HS_DIAGCROSS),
-                       ::testing::Values(TRANSPARENT, OPAQUE)),
-    [](const auto& info) {
-        return "Style" + std::to_string(std::get<0>(info.param)) +
-               (std::get<1>(info.param) == OPAQUE ? "Opaque" : "Transparent");
-    });
+INSTANTIATE_TEST_SUITE_P(StylesAndModes, Hatch,
+                         ::testing::Combine(::testing::Values(HS_HORIZONTAL, HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL,
+                                                              HS_CROSS, HS_DIAGCROSS),
+                                            ::testing::Values(TRANSPARENT, OPAQUE)),
+                         [](const auto& info) {
+                             return "Style" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) == OPAQUE ? "Opaque" : "Transparent");
+                         });
 
 TEST(HatchPhase, DiscsAtDifferentOffsetsShareThePattern) {
     TestSurface surface(40, 30, kGround);

@@ -40,9 +40,7 @@ const ModeCase kModes[] = {
     {R2_WHITE, "White", [](DWORD, DWORD) { return ~DWORD(0); }},
 };
 
-COLORREF expected(const ModeCase& c, COLORREF pen, COLORREF dest) {
-    return c.meaning(pen, dest) & 0x00FFFFFFu;
-}
+COLORREF expected(const ModeCase& c, COLORREF pen, COLORREF dest) { return c.meaning(pen, dest) & 0x00FFFFFFu; }
 
 class MixMode : public ::testing::TestWithParam<ModeCase> {};
 
@@ -93,9 +91,7 @@ TEST_P(CombinedOnce, NotXorOnWhiteLeavesExactlyTheColours) {
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             const EllipsePart part = ellipsePart(rect, x, y);
-            const COLORREF want = part == EllipsePart::Inside   ? kColour
-                                  : part == EllipsePart::Border ? kBlack
-                                                                : kWhite;
+            const COLORREF want = part == EllipsePart::Inside ? kColour : part == EllipsePart::Border ? kBlack : kWhite;
             ASSERT_EQ(surface.at(x, y), want) << "at " << x << "," << y;
         }
     }
@@ -134,8 +130,7 @@ TEST_P(NotXorLayering, RedAndBlueGiveGreenInEitherOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, NotXorLayering,
-                         ::testing::Values(Layering{kRed, kBlue}, Layering{kBlue, kRed}));
+INSTANTIATE_TEST_SUITE_P(Orders, NotXorLayering, ::testing::Values(Layering{kRed, kBlue}, Layering{kBlue, kRed}));
 
 TEST(CopyPen, LaterEllipseCoversEarlier) {
     TestSurface surface(20, 16);
@@ -155,9 +150,7 @@ TEST(CopyPen, LaterEllipseCoversEarlier) {
             const EllipsePart below = ellipsePart(early, x, y);
             const EllipsePart shown = top != EllipsePart::Outside ? top : below;
             const COLORREF fill = top != EllipsePart::Outside ? kBlue : kRed;
-            const COLORREF want = shown == EllipsePart::Inside   ? fill
-                                  : shown == EllipsePart::Border ? kBlack
-                                                                 : kWhite;
+            const COLORREF want = shown == EllipsePart::Inside ? fill : shown == EllipsePart::Border ? kBlack : kWhite;
             ASSERT_EQ(surface.at(x, y), want) << "at " << x << "," << y;
         }
     }

@@ -4,15 +4,12 @@
 
 namespace {
 constexpr std::uint32_t toRaw(COLORREF c) {
-    return 0xFF000000u | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) |
-           GetBValue(c);
+    return 0xFF000000u | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 }  // namespace
 
 TestSurface::TestSurface(int width, int height, COLORREF fill)
-    : width_(width),
-      height_(height),
-      pixels_(std::size_t(width + kPadding) * std::size_t(height), kPaddingPixel) {
+    : width_(width), height_(height), pixels_(std::size_t(width + kPadding) * std::size_t(height), kPaddingPixel) {
     this->fill(fill);
     const int bytesPerLine = (width + kPadding) * int(sizeof(std::uint32_t));
     if (!dc_.AttachSurface(pixels_.data(), width, height, bytesPerLine, SIZE{800, 600})) {

@@ -14,8 +14,8 @@ using Cmd = CCommandLineInfo::ShellCommand;
 struct ParseCase {
     std::vector<std::wstring> args;
     Cmd command;
-    std::wstring file;      // m_strFileName afterwards
-    std::wstring culprit;   // what the error must name
+    std::wstring file;                           // m_strFileName afterwards
+    std::wstring culprit;                        // what the error must name
     std::vector<std::wstring> toolkitArgs = {};  // what Qt is given, in its spelling
     bool bError = !culprit.empty() || command == CCommandLineInfo::AppBadArguments;
 };
@@ -41,7 +41,10 @@ const ParseCase kParseCases[] = {
     {{L"--", L"-reverse"}, CCommandLineInfo::FileOpen, L"-reverse", L""},
     {{L"--display"}, CCommandLineInfo::AppBadArguments, L"", L"--display"},
     {{L"--display", L":1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L"", {L"-display", L":1"}},
-    {{L"--platform", L"offscreen", L"--display", L":2"}, CCommandLineInfo::FileNew, L"", L"",
+    {{L"--platform", L"offscreen", L"--display", L":2"},
+     CCommandLineInfo::FileNew,
+     L"",
+     L"",
      {L"-platform", L"offscreen", L"-display", L":2"}},
     {{L"-display", L":1"}, CCommandLineInfo::AppBadArguments, L"", L"-display"},  // Qt's spelling is not ours
     {{L"--", L"--display", L":1"}, CCommandLineInfo::AppBadArguments, L"--display", L":1"},
@@ -110,9 +113,9 @@ TEST_F(FrameworkTest, TheHelpNamesTheProgramAndEveryOption) {
     m_pApp->ProcessShellCommand(cmdInfo);
     const std::string help = testing::internal::GetCapturedStdout();
     const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    for (const std::string& part : {program, std::string("--help"), std::string("-h,"), std::string("--version"),
-                                    std::string("-v,"), std::string("file"), std::string("--display NAME"),
-                                    std::string("--platform NAME")}) {
+    for (const std::string& part :
+         {program, std::string("--help"), std::string("-h,"), std::string("--version"), std::string("-v,"),
+          std::string("file"), std::string("--display NAME"), std::string("--platform NAME")}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
     }
 }

@@ -123,8 +123,8 @@ struct EndCase {
 std::vector<EndCase> EndCases() {
     const auto key = [](Qt::Key k) { return [k](CTestDialog&) { QTest::keyClick(QApplication::focusWidget(), k); }; };
     return {
-        {"OK button", [](CTestDialog& dlg) { QTest::mouseClick(CNativeWindow::WidgetOf(&dlg.m_btnOK), Qt::LeftButton); },
-         "ok"},
+        {"OK button",
+         [](CTestDialog& dlg) { QTest::mouseClick(CNativeWindow::WidgetOf(&dlg.m_btnOK), Qt::LeftButton); }, "ok"},
         {"Enter", key(Qt::Key_Return), "ok"},
         {"Esc", key(Qt::Key_Escape), "cancel"},
         {"Cancel button",

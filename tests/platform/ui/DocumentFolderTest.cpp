@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 struct FolderCase {
     const char* what;
-    const char* exeDir;  // all relative to a scratch folder
+    const char* exeDir;         // all relative to a scratch folder
     const char* installedDocs;  // made before the lookup; null for none
     const char* expected;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr UINT IDR_BARS = 300;       // two buttons with two images
+constexpr UINT IDR_BARS = 300;         // two buttons with two images
 constexpr UINT IDR_SHORT_STRIP = 301;  // two buttons, one image
 
 constexpr UINT kTwoButtons[] = {kCmdAll, ID_SEPARATOR, kCmdNobody};
@@ -23,7 +23,8 @@ constexpr RES_TOOLBAR kToolBars[] = {{IDR_BARS, 2, 1, kTwoButtons}, {IDR_SHORT_S
 constexpr COLORREF kPalette[] = {RGB(0, 0, 0), RGB(255, 255, 255)};
 constexpr const char* kTwoImages[] = {"0.1."};
 constexpr const char* kOneImage[] = {"0."};
-constexpr RES_BITMAP kBitmaps[] = {{IDR_BARS, 4, 1, kPalette, kTwoImages}, {IDR_SHORT_STRIP, 2, 1, kPalette, kOneImage}};
+constexpr RES_BITMAP kBitmaps[] = {{IDR_BARS, 4, 1, kPalette, kTwoImages},
+                                   {IDR_SHORT_STRIP, 2, 1, kPalette, kOneImage}};
 
 class FrameBarsTest : public FrameworkTest {
 protected:
@@ -63,7 +64,8 @@ TEST_F(FrameBarsTest, AToolbarLoadsOnlyWithAnImageForEachButton) {
     const LoadCase cases[] = {{IDR_SHORT_STRIP, FALSE}, {999, FALSE}, {IDR_BARS, TRUE}};
     for (const LoadCase& c : cases) EXPECT_EQ(m_toolBar.LoadToolBar(c.nID), c.bLoads) << c.nID;
     std::vector<UINT> items;
-    for (const QAction* pAction : Buttons()->actions()) items.push_back(pAction->isSeparator() ? 0 : pAction->data().toUInt());
+    for (const QAction* pAction : Buttons()->actions())
+        items.push_back(pAction->isSeparator() ? 0 : pAction->data().toUInt());
     EXPECT_EQ(items, std::vector<UINT>(std::begin(kTwoButtons), std::end(kTwoButtons)));
 }
 
@@ -118,9 +120,11 @@ TEST_F(FrameBarsTest, EachIndicatorIsEnabledExactlyWhileItsLockIsOn) {
                                     {ID_INDICATOR_SCRL, LockKey::ScrollLock}};
     FakeLockKeys fake;
     AfxSetLockKeySource(&fake);
-    for (const std::optional<bool> state : {std::optional<bool>(true), std::optional<bool>(false), std::optional<bool>()}) {
+    for (const std::optional<bool> state :
+         {std::optional<bool>(true), std::optional<bool>(false), std::optional<bool>()}) {
         for (const Indicator& on : indicators) {
-            for (const Indicator& i : indicators) fake.m_states[i.key] = i.nID == on.nID ? state : !state.value_or(true);
+            for (const Indicator& i : indicators)
+                fake.m_states[i.key] = i.nID == on.nID ? state : !state.value_or(true);
             for (const Indicator& i : indicators) {
                 EXPECT_EQ(Update(Frame(), i.nID).m_bEnabled != FALSE, fake.m_states[i.key].value_or(false)) << i.nID;
             }

@@ -32,8 +32,8 @@ protected:
     // Registers a template with the view class and runs the shell command
     // of an empty command line. TRUE when that made the main window.
     BOOL Start(const CRuntimeClass* pViewClass = RUNTIME_CLASS(CTraceView)) {
-        m_pApp->AddDocTemplate(new CSingleDocTemplate(IDR_TRACE, RUNTIME_CLASS(CTraceDoc),
-                                                      RUNTIME_CLASS(CTraceFrame), pViewClass));
+        m_pApp->AddDocTemplate(
+            new CSingleDocTemplate(IDR_TRACE, RUNTIME_CLASS(CTraceDoc), RUNTIME_CLASS(CTraceFrame), pViewClass));
         CCommandLineInfo cmdInfo;
         m_pApp->ParseCommandLine(cmdInfo);
         return m_pApp->ProcessShellCommand(cmdInfo);

@@ -22,9 +22,7 @@ protected:
         Trace().clear();
     }
 
-    QMenu* TestMenu() const {
-        return static_cast<QMainWindow*>(FrameWidget())->menuBar()->actions().front()->menu();
-    }
+    QMenu* TestMenu() const { return static_cast<QMainWindow*>(FrameWidget())->menuBar()->actions().front()->menu(); }
     QAction* Item(UINT nID) const {
         for (QAction* pAction : TestMenu()->actions()) {
             if (!pAction->isSeparator() && pAction->data().toUInt() == nID) return pAction;
@@ -40,12 +38,9 @@ struct KeyCase {
 
 TEST_F(KeysTest, EachKeyRunsItsCommandOnceAlongTheRoute) {
     const KeyCase cases[] = {
-        {Qt::Key_1, {"view 100"}},
-        {Qt::Key_2, {"doc 101"}},
-        {Qt::Key_3, {"frame 102"}},
-        {Qt::Key_4, {"app 103"}},
-        {Qt::Key_5, {}},  // nobody handles it
-        {Qt::Key_6, {}},  // its update rule disables it
+        {Qt::Key_1, {"view 100"}}, {Qt::Key_2, {"doc 101"}}, {Qt::Key_3, {"frame 102"}},
+        {Qt::Key_4, {"app 103"}},  {Qt::Key_5, {}},  // nobody handles it
+        {Qt::Key_6, {}},                             // its update rule disables it
     };
     for (const KeyCase& c : cases) {
         Trace().clear();
@@ -62,8 +57,8 @@ TEST_F(KeysTest, OpeningAMenuRunsTheUpdateRulesOfItsItems) {
         bool enabled;
     };
     const ItemCase cases[] = {
-        {kCmdAll, true}, {kCmdDocFrameApp, true}, {kCmdFrameApp, true},
-        {kCmdAppOnly, true}, {kCmdNobody, false}, {kCmdViewDisabled, false},
+        {kCmdAll, true},     {kCmdDocFrameApp, true}, {kCmdFrameApp, true},
+        {kCmdAppOnly, true}, {kCmdNobody, false},     {kCmdViewDisabled, false},
     };
     for (const ItemCase& c : cases) {
         ASSERT_NE(Item(c.nID), nullptr) << c.nID;

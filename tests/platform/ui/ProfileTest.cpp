@@ -94,9 +94,9 @@ TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesThe
         QSettings settings(file, QSettings::IniFormat);
         settings.beginGroup("Recent File List");
         settings.setValue("File1", "/kept/first.txt");
-        settings.setValue("File2", QString(PATH_MAX, u'a'));         // one byte beyond the limit with the NUL
+        settings.setValue("File2", QString(PATH_MAX, u'a'));  // one byte beyond the limit with the NUL
         settings.setValue("File3", QString::fromLatin1("/with\0nul.txt", 13));  // a NUL inside
-        settings.setValue("File4", QString(4 * 1024 * 1024, u'b'));  // a line that must never be read whole
+        settings.setValue("File4", QString(4 * 1024 * 1024, u'b'));             // a line that must never be read whole
         settings.setValue("File5", "/kept/last.txt");
     }
     ASSERT_GT(QFileInfo(file).size(), 4 * 1024 * 1024);

@@ -11,11 +11,7 @@ struct RouteCase {
 };
 
 const RouteCase kRoutes[] = {
-    {kCmdAll, "view"},
-    {kCmdDocFrameApp, "doc"},
-    {kCmdFrameApp, "frame"},
-    {kCmdAppOnly, "app"},
-    {kCmdNobody, nullptr},
+    {kCmdAll, "view"}, {kCmdDocFrameApp, "doc"}, {kCmdFrameApp, "frame"}, {kCmdAppOnly, "app"}, {kCmdNobody, nullptr},
 };
 
 TEST_F(FrameworkTest, EachCommandIsHandledOnceByTheFirstTargetAlongTheRoute) {

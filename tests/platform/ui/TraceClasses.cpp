@@ -13,8 +13,12 @@ namespace {
 void Record(const char* who, UINT nID) { Trace().push_back(std::string(who) + " " + std::to_string(nID)); }
 
 constexpr RES_MENUITEM kItems[] = {
-    {kCmdAll, L"&All\tCtrl+1"},        {kCmdDocFrameApp, L"&Doc\tCtrl+2"}, {kCmdFrameApp, L"&Frame\tCtrl+3"},
-    {kCmdAppOnly, L"A&pp\tCtrl+4"},    {kCmdNobody, L"&Nobody\tCtrl+5"},   {0, nullptr},
+    {kCmdAll, L"&All\tCtrl+1"},
+    {kCmdDocFrameApp, L"&Doc\tCtrl+2"},
+    {kCmdFrameApp, L"&Frame\tCtrl+3"},
+    {kCmdAppOnly, L"A&pp\tCtrl+4"},
+    {kCmdNobody, L"&Nobody\tCtrl+5"},
+    {0, nullptr},
     {kCmdViewDisabled, L"D&isabled\tCtrl+6"},
 };
 constexpr RES_POPUP kPopups[] = {{L"&Test", kItems}};
@@ -66,7 +70,7 @@ void CTraceView::OnInitialUpdate() {
     CView::OnInitialUpdate();
     const CFrameWnd* pFrame = GetParentFrame();
     Trace().push_back(pFrame != nullptr && pFrame->IsWindowVisible() ? "initial update (shown)"
-                                                                       : "initial update (hidden)");
+                                                                     : "initial update (hidden)");
 }
 
 void CTraceView::OnDraw(CDC* pDC) {

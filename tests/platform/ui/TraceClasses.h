@@ -14,7 +14,7 @@
 
 // Each command is handled by the targets its name lists.
 enum TraceCommand : UINT {
-    kCmdAll = 100,         // view, document, frame and application
+    kCmdAll = 100,  // view, document, frame and application
     kCmdDocFrameApp = 101,
     kCmdFrameApp = 102,
     kCmdAppOnly = 103,

@@ -14,7 +14,7 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 struct KeptCase {
     const char* name;
-    int cx, cy;  // the client area
+    int cx, cy;           // the client area
     int nWidth, nHeight;  // what the surface keeps of it
 };
 
@@ -42,15 +42,15 @@ TEST_P(WindowSurfaceKeeps, TheRowsFromTheTopThatFitTheCap) {
     surface.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, WindowSurfaceKeeps,
-    ::testing::Values(KeptCase{"Ordinary", 640, 480, 640, 480}, KeptCase{"Empty", 0, 0, 0, 0},
-                      KeptCase{"NegativeWidth", -3, 7, 0, 7},
-                      // 2^28 pixels asked for, 2^27 kept: half the rows.
-                      KeptCase{"TwiceTheCap", 1 << 14, 1 << 14, 1 << 14, 1 << 13},
-                      // Not one row fits.
-                      KeptCase{"ARowWiderThanTheCap", int(kMaxSurfacePixels) + 1, 2, int(kMaxSurfacePixels) + 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowSurfaceKeeps,
+                         ::testing::Values(KeptCase{"Ordinary", 640, 480, 640, 480}, KeptCase{"Empty", 0, 0, 0, 0},
+                                           KeptCase{"NegativeWidth", -3, 7, 0, 7},
+                                           // 2^28 pixels asked for, 2^27 kept: half the rows.
+                                           KeptCase{"TwiceTheCap", 1 << 14, 1 << 14, 1 << 14, 1 << 13},
+                                           // Not one row fits.
+                                           KeptCase{"ARowWiderThanTheCap", int(kMaxSurfacePixels) + 1, 2,
+                                                    int(kMaxSurfacePixels) + 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowSurfaceTest, HoldsMemoryForAtMostTwiceItsPixels) {
     struct Step {
