@@ -1,8 +1,8 @@
 #include "platform/core/ObList.h"
 
-// Nodes are allocated one at a time; the block size is accepted for the
-// callers' sake and has no effect.
-CObList::CObList(INT_PTR /*nBlockSize*/) {}
+#include <algorithm>
+
+CObList::CObList(INT_PTR nBlockSize) : m_nBlockSize(std::max<INT_PTR>(nBlockSize, 1)) {}
 
 CObList::~CObList() { RemoveAll(); }
 
@@ -20,7 +20,7 @@ CObject* CObList::GetNext(POSITION& pos) const {
 CObject* CObList::GetAt(POSITION pos) const { return ToNode(pos)->data; }
 
 POSITION CObList::AddTail(CObject* pNewElement) {
-    Node* node = new Node{{}, nullptr, m_pNodeTail, pNewElement};
+    Node* node = NewNode(m_pNodeTail, pNewElement);
     if (m_pNodeTail != nullptr) {
         m_pNodeTail->pNext = node;
     } else {
@@ -41,18 +41,33 @@ void CObList::RemoveAt(POSITION pos) {
     Node* node = ToNode(pos);
     (node->pPrev != nullptr ? node->pPrev->pNext : m_pNodeHead) = node->pNext;
     (node->pNext != nullptr ? node->pNext->pPrev : m_pNodeTail) = node->pPrev;
-    delete node;
-    --m_nCount;
+    FreeNode(node);
+    if (--m_nCount == 0) RemoveAll();
 }
 
 void CObList::RemoveAll() {
-    for (Node* node = m_pNodeHead; node != nullptr;) {
-        Node* next = node->pNext;
-        delete node;
-        node = next;
-    }
-    m_pNodeHead = m_pNodeTail = nullptr;
+    m_blocks.clear();
+    m_pNodeFree = m_pNodeHead = m_pNodeTail = nullptr;
     m_nCount = 0;
+}
+
+CObList::Node* CObList::NewNode(Node* pPrev, CObject* data) {
+    if (m_pNodeFree == nullptr) {
+        // The block's place is made first, so that a failure leaves no
+        // block unowned.
+        m_blocks.reserve(m_blocks.size() + 1);
+        m_blocks.push_back(std::make_unique<Node[]>(std::size_t(m_nBlockSize)));
+        for (INT_PTR i = m_nBlockSize; i-- > 0;) FreeNode(&m_blocks.back()[std::size_t(i)]);
+    }
+    Node* node = m_pNodeFree;
+    m_pNodeFree = node->pNext;
+    *node = Node{{}, nullptr, pPrev, data};
+    return node;
+}
+
+void CObList::FreeNode(Node* node) {
+    node->pNext = m_pNodeFree;
+    m_pNodeFree = node;
 }
 
 POSITION CObList::Find(CObject* pValue) const {

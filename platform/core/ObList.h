@@ -4,6 +4,9 @@
 // never owns or deletes the objects.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/WinDef.h"
 #include "platform/core/Object.h"
 
@@ -46,7 +49,15 @@ private:
         CObject* data;
     };
     static Node* ToNode(POSITION pos) { return static_cast<Node*>(pos); }
+    Node* NewNode(Node* pPrev, CObject* data);
+    void FreeNode(Node* node);
 
+    // Nodes come in blocks of m_nBlockSize, so that walking a long list
+    // reads memory that lies together; a removed node waits on the free
+    // list for the next one added. The blocks go when the list is empty.
+    INT_PTR m_nBlockSize;
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    Node* m_pNodeFree = nullptr;
     Node* m_pNodeHead = nullptr;
     Node* m_pNodeTail = nullptr;
     INT_PTR m_nCount = 0;
