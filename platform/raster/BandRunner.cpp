@@ -19,14 +19,14 @@ std::int64_t ThreadCpuNs() {
 }
 }  // namespace
 
-void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int)>& band) {
+void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int, int)>& band) {
     if (height <= 0 || bandRows <= 0) return;
     const int bands = (height + bandRows - 1) / bandRows;
     std::atomic<int> next{0};
-    const auto work = [&] {
+    const auto work = [&](int worker) {
         for (int i = next.fetch_add(1, std::memory_order_relaxed); i < bands;
              i = next.fetch_add(1, std::memory_order_relaxed)) {
-            band(i * bandRows, std::min(height, (i + 1) * bandRows));
+            band(worker, i * bandRows, std::min(height, (i + 1) * bandRows));
         }
     };
     std::vector<std::thread> helpers;
@@ -34,8 +34,8 @@ void forEachBand(int height, int bandRows, int threads, const std::function<void
     try {
         helpers.reserve(std::size_t(std::max(wanted, 0)));
         for (int i = 0; i < wanted; ++i) {
-            helpers.emplace_back([&] {
-                work();
+            helpers.emplace_back([&work, worker = i + 1] {
+                work(worker);
                 g_nHelperCpuNs.fetch_add(ThreadCpuNs(), std::memory_order_relaxed);
             });
         }
@@ -44,7 +44,7 @@ void forEachBand(int height, int bandRows, int threads, const std::function<void
     } catch (const std::bad_alloc&) {
         // As above.
     }
-    work();
+    work(0);
     for (std::thread& helper : helpers) helper.join();
 }
 

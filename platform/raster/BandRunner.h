@@ -10,11 +10,13 @@
 
 #include <functional>
 
-// Calls band(y0, y1) once for each band [y0, y1) of bandRows rows (the last
-// may be shorter) that covers [0, height), using the calling thread and up
-// to threads - 1 more. Returns when every band is done. A thread that
-// cannot be started leaves its bands to the others.
-void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int)>& band);
+// Calls band(worker, y0, y1) once for each band [y0, y1) of bandRows rows
+// (the last may be shorter) that covers [0, height), using the calling
+// thread and up to threads - 1 more; worker, in [0, threads), tells which of
+// them runs the call, so that each may have buffers of its own. Returns
+// when every band is done. A thread that cannot be started leaves its
+// bands to the others.
+void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int, int)>& band);
 
 // The CPU time that forEachBand's helper threads have spent, all together,
 // since the process started; counted when each helper ends, so complete

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Moves the start of a run of n forward until both ends are on their
@@ -58,4 +62,43 @@ void copyRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t 
             std::memmove(to + row * dest.stride, from + row * src.stride, bytes);
         }
     }
+}
+
+namespace {
+// One row, distinct from the source: plain stores up to the first 16-byte
+// boundary of the destination, then whole 16-byte streaming stores.
+void streamRow(std::uint32_t* to, const std::uint32_t* from, std::int64_t n) {
+#if defined(__SSE2__)
+    std::int64_t i = 0;
+    for (; i < n && (reinterpret_cast<std::uintptr_t>(to + i) & 15u) != 0; ++i) to[i] = from[i];
+    for (; i + 4 <= n; i += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    }
+    for (; i < n; ++i) to[i] = from[i];
+#else
+    std::memcpy(to, from, std::size_t(n) * sizeof(std::uint32_t));
+#endif
+}
+}  // namespace
+
+void streamRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, const Surface& src,
+                std::int64_t xSrc, std::int64_t ySrc) {
+    if (!clipAxis(x, xSrc, w, dest.width, src.width)) return;
+    if (!clipAxis(y, ySrc, h, dest.height, src.height)) return;
+    for (std::int64_t row = 0; row < h; ++row) {
+        streamRow(dest.bits + (y + row) * dest.stride + x, src.bits + (ySrc + row) * src.stride + xSrc, w);
+    }
+#if defined(__SSE2__)
+    // Streaming stores are ordered by nothing else: fence them before
+    // whatever tells another thread that the pixels are there.
+    _mm_sfence();
+#endif
+}
+
+bool exceedsCache(std::int64_t bytes) {
+    // The last-level cache of one core complex, desktop or server; what the
+    // system reports inside a virtual machine is often the whole host's.
+    constexpr std::int64_t kCacheBytes = std::int64_t(32) << 20;
+    return bytes > kCacheBytes;
 }

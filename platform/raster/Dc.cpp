@@ -96,12 +96,13 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
     }
     const std::int64_t pixels =
         std::clamp<std::int64_t>(width, 0, from.width) * std::clamp<std::int64_t>(height, 0, from.height);
+    const auto copy = exceedsCache(pixels * std::int64_t(sizeof(std::uint32_t))) ? streamRect : copyRect;
     src.batch.run(
         from, src.clipRects(),
-        [&](int y0, int y1) {
+        [&](int y0, int y1, const Surface& band) {
             const std::int64_t first = std::max<std::int64_t>(ySrc, y0);
             const std::int64_t last = std::min<std::int64_t>(ySrc + height, y1);
-            if (last > first) copyRect(dest, x, y + (first - ySrc), width, last - first, from, xSrc, first);
+            if (last > first) copy(dest, x, y + (first - ySrc), width, last - first, band, xSrc, first - y0);
         },
         pixels);
 }

@@ -16,6 +16,8 @@ constexpr std::int64_t kBandBytes = 256 * 1024;
 constexpr std::int64_t kPixelsPerThread = 1 << 20;
 // Beyond this many threads the memory, not the cores, sets the pace.
 constexpr int kMaxThreads = 8;
+// How many operations ahead a band's drawing asks for the next ones.
+constexpr std::size_t kPrefetchAhead = 8;
 
 // Bands start at rows that are multiples of 8, where hatches start their
 // pattern again, so a band draws them as the whole surface would.
@@ -86,14 +88,26 @@ bool touches(const Operation& op, const RECT& rc) {
     return op.left < rc.right && op.left + op.width > rc.left && op.top < rc.bottom && op.top + op.height > rc.top;
 }
 
+Surface rowsOf(const Surface& surface, int y0, int y1) {
+    return Surface{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0, surface.stride};
+}
+
+// A fill that covers every pixel of the band, whose first row is the
+// surface's row y0: nothing drawn there before it shows.
+template <class Operation>
+bool paintsOver(const Operation& op, const Surface& band, int y0) {
+    return op.spans == nullptr && op.left <= 0 && op.left + op.width >= band.width && op.top <= y0 &&
+           op.top + op.height >= y0 + band.height;
+}
+
 RECT onSurface(const Surface& surface, const RECT& rc) {
     return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, surface.width),
                 std::min<LONG>(rc.bottom, surface.height)};
 }
 }  // namespace
 
-void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip,
-                    const std::function<void(int, int)>& afterBand, std::int64_t extraPixels) {
+void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const AfterBand& afterBand,
+                    std::int64_t extraPixels) {
     if (surface.bits == nullptr || (ops_.empty() && !afterBand)) {
         clear();
         return;
@@ -116,23 +130,51 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip,
     }
     if (!bBanded) {
         for (const Operation& op : ops_) runOn(surface, 0, 0, op);
-        if (afterBand) afterBand(0, surface.height);
+        if (afterBand) afterBand(0, surface.height, surface);
         clear();
         return;
     }
-    forEachBand(surface.height, bandRows, threadsFor(pixels_ + extraPixels), [&](int y0, int y1) {
-        const Surface band{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0, surface.stride};
+    const int threads = threadsFor(pixels_ + extraPixels);
+    const bool bBuffered = prepareBandBuffers(surface, bandRows, threads);
+    forEachBand(surface.height, bandRows, threads, [&](int worker, int y0, int y1) {
+        const Surface band = rowsOf(surface, y0, y1);
         const std::size_t b = std::size_t(y0 / bandRows);
-        for (std::size_t i = b > 0 ? bandEnds_[b - 1] : 0; i < bandEnds_[b]; ++i) {
-            runOn(band, 0, y0, ops_[bandEntries_[i]]);
+        std::size_t i = b > 0 ? bandEnds_[b - 1] : 0;
+        const std::size_t end = bandEnds_[b];
+        Surface pixels = band;
+        if (bBuffered && i < end && paintsOver(ops_[bandEntries_[i]], band, y0)) {
+            pixels = Surface{bandBuffers_[std::size_t(worker)].data(), band.width, band.height, band.width};
         }
-        if (afterBand) afterBand(y0, y1);
+        for (; i < end; ++i) {
+            // A band's operations lie anywhere in the batch; fetching the
+            // later ones early hides the wait for them.
+            if (i + kPrefetchAhead < end) __builtin_prefetch(&ops_[bandEntries_[i + kPrefetchAhead]]);
+            runOn(pixels, 0, y0, ops_[bandEntries_[i]]);
+        }
+        if (pixels.bits != band.bits) streamRect(band, 0, 0, band.width, band.height, pixels, 0, 0);
+        if (afterBand) afterBand(y0, y1, pixels);
     });
     clear();
 }
 
-void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip,
-                           const std::function<void(int, int)>& afterBand, std::int64_t extraPixels) {
+bool DrawBatch::prepareBandBuffers(const Surface& surface, int bandRows, int threads) {
+    const std::size_t nPixels = std::size_t(bandRows) * std::size_t(surface.width);
+    if (!exceedsCache(std::int64_t(surface.height) * surface.stride * std::int64_t(sizeof(std::uint32_t)))) {
+        std::vector<std::vector<std::uint32_t>>().swap(bandBuffers_);
+        return false;
+    }
+    try {
+        bandBuffers_.resize(std::size_t(threads));
+        for (std::vector<std::uint32_t>& buffer : bandBuffers_) buffer.resize(nPixels);
+    } catch (const std::bad_alloc&) {
+        std::vector<std::vector<std::uint32_t>>().swap(bandBuffers_);
+        return false;
+    }
+    return true;
+}
+
+void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip, const AfterBand& afterBand,
+                           std::int64_t extraPixels) {
     const int bandRows = bandRowsFor(surface);
     try {
         sortIntoBands(surface, bandRows);
@@ -146,7 +188,7 @@ void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip
                 if (touches(op, rc)) runOn(part(surface, rc), rc.left, rc.top, op);
             }
         }
-        if (afterBand) afterBand(0, surface.height);
+        if (afterBand) afterBand(0, surface.height, surface);
         return;
     }
     std::int64_t clipPixels = 0;
@@ -154,7 +196,7 @@ void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip
     // Operations cover much more than the clip when it is small; overlaps
     // within it cost a second pass at most.
     const std::int64_t work = std::min(pixels_, 2 * clipPixels) + extraPixels;
-    forEachBand(surface.height, bandRows, threadsFor(work), [&](int y0, int y1) {
+    forEachBand(surface.height, bandRows, threadsFor(work), [&](int /*worker*/, int y0, int y1) {
         const std::size_t b = std::size_t(y0 / bandRows);
         const std::size_t firstOp = b > 0 ? bandEnds_[b - 1] : 0;
         for (std::size_t p = b > 0 ? pieceEnds_[b - 1] : 0; p < pieceEnds_[b]; ++p) {
@@ -165,7 +207,7 @@ void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip
                 if (touches(op, rc)) runOn(target, rc.left, rc.top, op);
             }
         }
-        if (afterBand) afterBand(y0, y1);
+        if (afterBand) afterBand(y0, y1, rowsOf(surface, y0, y1));
     });
 }
 

@@ -44,14 +44,18 @@ public:
     bool empty() const { return ops_.empty(); }
     std::size_t size() const { return ops_.size(); }
 
+    // The final pixels of the band [y0, y1): row 0 of pixels is the
+    // surface's row y0, and they are the surface's own or a copy as good.
+    using AfterBand = std::function<void(int y0, int y1, const Surface& pixels)>;
+
     // Does every operation on surface, then empties the batch. With a clip
     // (disjoint rectangles by their top edges, starting at multiples of 8
     // both ways), only the pixels inside it change. For each band [y0, y1)
-    // of rows, once they are final, calls afterBand(y0, y1) when given;
-    // extraPixels tells how much work that adds, which may make it worth
-    // more threads.
-    void run(const Surface& surface, const std::vector<RECT>* clip = nullptr,
-             const std::function<void(int, int)>& afterBand = {}, std::int64_t extraPixels = 0);
+    // of rows, once they are final, calls afterBand(y0, y1, pixels) when
+    // given; extraPixels tells how much work that adds, which may make it
+    // worth more threads.
+    void run(const Surface& surface, const std::vector<RECT>* clip = nullptr, const AfterBand& afterBand = {},
+             std::int64_t extraPixels = 0);
 
 private:
     struct Operation {
@@ -66,8 +70,11 @@ private:
     void add(const Surface& surface, const Operation& op);
     // Each band gets the pieces of the clip that lie in it, and each piece
     // every operation that touches it, in order.
-    void runClipped(const Surface& surface, const std::vector<RECT>& clip,
-                    const std::function<void(int, int)>& afterBand, std::int64_t extraPixels);
+    void runClipped(const Surface& surface, const std::vector<RECT>& clip, const AfterBand& afterBand,
+                    std::int64_t extraPixels);
+    // A buffer of a band for each thread, when the surface is too large to
+    // stay in the cache; false without them.
+    bool prepareBandBuffers(const Surface& surface, int bandRows, int threads);
     void sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip);
     // Calls visit(band) for each band that op touches.
     template <class Visit>
@@ -87,4 +94,7 @@ private:
     // where each band's pieces end.
     std::vector<RECT> pieces_;
     std::vector<std::size_t> pieceEnds_;
+    // A band that its first operation paints over whole is drawn in its
+    // thread's buffer, which the cache keeps, and streamed out when done.
+    std::vector<std::vector<std::uint32_t>> bandBuffers_;
 };

@@ -34,17 +34,19 @@ struct Brushes {
 };
 
 // Fills and ellipses at random, many across band edges and off the sides,
-// in the mix modes and background modes the field uses and a few others.
-void drawScene(CDC& dc, Brushes& brushes, unsigned seed) {
+// in the mix modes and background modes the field uses and a few others,
+// on a width x height picture whitened first down to row groundRows.
+void drawScene(CDC& dc, Brushes& brushes, unsigned seed, int width = kWidth, int height = kHeight,
+               int groundRows = kHeight) {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> x(-80, kWidth + 20);
-    std::uniform_int_distribution<int> y(-80, kHeight + 20);
+    std::uniform_int_distribution<int> x(-80, width + 20);
+    std::uniform_int_distribution<int> y(-80, height + 20);
     std::uniform_int_distribution<int> size(1, 120);
     std::uniform_int_distribution<int> pick(0, 3);
     CBrush* kinds[] = {&brushes.solid, &brushes.dark, &brushes.cross, &brushes.lines};
     const int modes[] = {R2_COPYPEN, R2_NOTXORPEN, R2_XORPEN, R2_MASKPEN};
     CBrush* pOld = dc.SelectObject(&brushes.solid);
-    dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, WHITENESS);
+    dc.BitBlt(0, 0, width, groundRows, nullptr, 0, 0, WHITENESS);
     for (int i = 0; i < 3000; ++i) {
         dc.SelectObject(kinds[pick(random)]);
         dc.SetROP2(modes[pick(random)]);
@@ -62,8 +64,8 @@ void drawScene(CDC& dc, Brushes& brushes, unsigned seed) {
 }
 
 void expectSamePixels(const TestSurface& got, const TestSurface& want) {
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
             ASSERT_EQ(got.raw(x, y), want.raw(x, y)) << "at " << x << "," << y;
         }
     }
@@ -71,9 +73,9 @@ void expectSamePixels(const TestSurface& got, const TestSurface& want) {
 }
 
 struct MemoryDc {
-    MemoryDc() {
+    explicit MemoryDc(int width = kWidth, int height = kHeight) {
         dc.CreateCompatibleDC(nullptr);
-        bitmap.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
         dc.SelectObject(&bitmap);
     }
     CDC dc;
@@ -92,6 +94,31 @@ TEST(DrawBatch, ACopiedSceneIsTheSceneDrawnAtOnce) {
         ASSERT_TRUE(copied.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
         expectSamePixels(copied, direct);
     }
+}
+
+// A picture larger than the cache is drawn band by band in buffers that
+// the cache keeps, wherever the whitening painted the band over first, and
+// in place below it; both come out as drawn at once.
+TEST(DrawBatch, ASceneLargerThanTheCacheIsTheSceneDrawnAtOnce) {
+    constexpr int kLargeWidth = 3301;
+    constexpr int kLargeHeight = 2803;  // 37 MB, past any core complex's cache
+    constexpr int kGroundRows = kLargeHeight - 301;
+    Brushes brushes;
+    TestSurface direct(kLargeWidth, kLargeHeight, RGB(0, 0, 0));
+    drawScene(direct.dc(), brushes, 8, kLargeWidth, kLargeHeight, kGroundRows);
+
+    MemoryDc memory(kLargeWidth, kLargeHeight);
+    memory.dc.BitBlt(0, 0, kLargeWidth, kLargeHeight, nullptr, 0, 0, BLACKNESS);
+    ASSERT_EQ(memory.dc.GetPixel(0, kLargeHeight - 1), RGB(0, 0, 0));  // drawn before the scene starts
+    drawScene(memory.dc, brushes, 8, kLargeWidth, kLargeHeight, kGroundRows);
+    TestSurface copied(kLargeWidth, kLargeHeight, kGround);
+    ASSERT_TRUE(copied.dc().BitBlt(0, 0, kLargeWidth, kLargeHeight, &memory.dc, 0, 0, SRCCOPY));
+    expectSamePixels(copied, direct);
+    // The first copy took the bands from where they were drawn; the bitmap
+    // itself holds them too.
+    TestSurface again(kLargeWidth, kLargeHeight, kGround);
+    ASSERT_TRUE(again.dc().BitBlt(0, 0, kLargeWidth, kLargeHeight, &memory.dc, 0, 0, SRCCOPY));
+    expectSamePixels(again, direct);
 }
 
 // A copy from part of the memory DC to an offset of the target, partly
