@@ -165,6 +165,18 @@ void CBallThread::Draw(CDC* pDC, const RECT& rcSquare) {
     }
 }
 
+void CBallThread::PrefetchForDraw() const {
+    __builtin_prefetch(&m_bStarted);
+    __builtin_prefetch(&m_mxMotion, 1);  // Draw's try_lock writes it
+    __builtin_prefetch(&m_rcBall, 1);
+    __builtin_prefetch(&m_brFill);
+}
+
+void CBallThread::PrefetchPointedToForDraw() const {
+    if (const CCentreCell* pCell = GetCentreCell(); pCell != nullptr) __builtin_prefetch(pCell);
+    if (m_brFill.m_hObject != nullptr) __builtin_prefetch(m_brFill.m_hObject);
+}
+
 RECT CBallThread::GetBallRect() const {
     CMutexLock lock(m_mxMotion);
     return m_rcBall;

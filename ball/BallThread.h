@@ -118,6 +118,13 @@ public:
     void Draw(CDC* pDC, const RECT& rcSquare) EXCLUDES(m_mxMotion);
     // The bounding square of the latest tick or drawing.
     RECT GetBallRect() const EXCLUDES(m_mxMotion);
+    // A frame reads, then draws, every ball in turn, and each ball's memory
+    // was last written by its own thread on another core. Asking for it a
+    // few balls ahead lets those waits overlap: first the ball's own memory,
+    // then, once that has come, what it points to. GUI thread; changes
+    // nothing.
+    void PrefetchForDraw() const;
+    void PrefetchPointedToForDraw() const;
 
     // The cell that shows the centre to other balls' passes; null until the
     // roster board first lists the ball. GUI thread: its only writer reads

@@ -11,6 +11,8 @@ int g_bDrawing = 0;
 namespace {
 constexpr int kMinSurfaceWidth = 1600;
 constexpr int kMinSurfaceHeight = 1200;
+// How many balls ahead a frame asks for the memory of the next ones.
+constexpr std::size_t kPrefetchBalls = 16;
 }  // namespace
 
 BOOL CCaromixView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
@@ -60,18 +62,30 @@ void CCaromixView::DrawField() {
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
         // Each ball's square is read once, so the damage and the drawing
-        // agree on where it lands.
+        // agree on where it lands. The list first, then each ball's memory
+        // asked for ahead of its turn: its own, then what that points to.
         m_frameBalls.clear();
         for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
-            auto* pBall = static_cast<CBallThread*>(m_BallList.GetNext(pos));
-            RECT rc;
-            if (pBall->GetDrawSquare(rc)) m_frameBalls.emplace_back(pBall, rc);
+            m_frameBalls.emplace_back(static_cast<CBallThread*>(m_BallList.GetNext(pos)), RECT{});
         }
+        std::size_t nDrawn = 0;
+        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
+            if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
+            if (i + kPrefetchBalls / 2 < m_frameBalls.size()) {
+                m_frameBalls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
+            }
+            auto& [pBall, rc] = m_frameBalls[i];
+            if (pBall->GetDrawSquare(rc)) m_frameBalls[nDrawn++] = m_frameBalls[i];
+        }
+        m_frameBalls.resize(nDrawn);
         const CTileRegion* pClip = PlanDamage(nWidth, nHeight) ? &m_damage : nullptr;
         m_dcMem.SelectClipRegion(pClip);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
-        for (const auto& [pBall, rc] : m_frameBalls) pBall->Draw(&m_dcMem, rc);
+        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
+            if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
+            m_frameBalls[i].first->Draw(&m_dcMem, m_frameBalls[i].second);
+        }
         m_dcMem.SetROP2(nOldMode);
         CDC* pDC = GetDC();
         pDC->SelectClipRegion(pClip);
@@ -93,13 +107,22 @@ BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {
     if (m_bRedrawAll || m_szLastFrame.cx != nWidth || m_szLastFrame.cy != nHeight || m_bLastXor != m_bXor) {
         return FALSE;
     }
-    m_damage.Reset(nWidth, nHeight);
-    for (const RECT& rc : m_rcLastSquares) m_damage.AddRect(rc);
-    for (const auto& [pBall, rc] : m_frameBalls) m_damage.AddRect(rc);
     // Past a quarter of the field, or in very many pieces, tiles cost more
-    // than they save.
+    // than they save; a crowded field knows it before all its squares are in.
     constexpr std::size_t kMaxPieces = 4096;
-    return m_damage.GetArea() * 4 <= std::int64_t(nWidth) * nHeight && m_damage.GetRects().size() <= kMaxPieces;
+    const std::int64_t nFieldArea = std::int64_t(nWidth) * nHeight;
+    const auto add = [&](const RECT& rc) {
+        m_damage.AddRect(rc);
+        return m_damage.GetMinArea() * 4 <= nFieldArea;
+    };
+    m_damage.Reset(nWidth, nHeight);
+    for (const RECT& rc : m_rcLastSquares) {
+        if (!add(rc)) return FALSE;
+    }
+    for (const auto& [pBall, rc] : m_frameBalls) {
+        if (!add(rc)) return FALSE;
+    }
+    return m_damage.GetArea() * 4 <= nFieldArea && m_damage.GetRects().size() <= kMaxPieces;
 }
 
 // The window system may have lost any part of the window.

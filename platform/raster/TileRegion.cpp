@@ -10,6 +10,7 @@ void CTileRegion::Reset(int width, int height) {
     m_nRows = (m_cy + kTile - 1) / kTile;
     m_nWords = std::size_t(m_nCols + 63) / 64;
     m_bits.assign(m_nWords * std::size_t(m_nRows), 0);
+    m_nTiles = 0;
     m_bRectsValid = false;
 }
 
@@ -28,6 +29,7 @@ void CTileRegion::AddRect(const RECT& rc) {
             const int bit = col % 64;
             const int n = std::min(64 - bit, col1 - col + 1);
             const std::uint64_t mask = n == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << n) - 1) << bit;
+            m_nTiles += std::popcount(mask & ~words[col / 64]);
             words[col / 64] |= mask;
             col += n;
         }
@@ -53,6 +55,12 @@ std::int64_t CTileRegion::GetArea() const {
         area += nHeight * ((nTiles - bLast) * kTile + (bLast ? nLastWidth : 0));
     }
     return area;
+}
+
+// Every tile is whole but those of the last column and the last row.
+std::int64_t CTileRegion::GetMinArea() const {
+    const std::int64_t nWhole = std::max<std::int64_t>(m_nTiles - m_nCols - m_nRows, 0);
+    return nWhole * kTile * kTile;
 }
 
 // Runs of set tiles row by row; a run that spans the same columns as one of

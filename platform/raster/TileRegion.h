@@ -25,6 +25,9 @@ public:
     int GetHeight() const { return m_cy; }
     // The pixels of the area that the region covers.
     std::int64_t GetArea() const;
+    // At most GetArea(), kept up as tiles are added, so that whoever only
+    // needs to know whether the region has grown too large can stop early.
+    std::int64_t GetMinArea() const;
     // Disjoint rectangles that cover the region exactly, by their top
     // edges; tile-aligned but cut at the area's right and bottom edges.
     // Valid until the region changes.
@@ -41,6 +44,7 @@ private:
     int m_nRows = 0;
     std::size_t m_nWords = 0;  // per row of tiles
     std::vector<std::uint64_t> m_bits;
+    std::int64_t m_nTiles = 0;  // set in m_bits
     // GetRects's answer, made on the first call after a change.
     mutable std::vector<RECT> m_rects;
     mutable bool m_bRectsValid = false;

@@ -47,6 +47,11 @@ TEST_P(TileRegionCover, CoversEveryTouchedTileOnceAndNothingElse) {
         }
     }
     EXPECT_EQ(region.GetArea(), area);
+    // The early estimate never overstates, and misses at most the tiles of
+    // the last column and row.
+    EXPECT_LE(region.GetMinArea(), area);
+    const int t = CTileRegion::kTile;
+    EXPECT_GE(region.GetMinArea(), area - std::int64_t(t * t) * ((c.width + t - 1) / t + (c.height + t - 1) / t));
     EXPECT_EQ(region.IsEmpty(), area == 0);
     for (std::size_t i = 1; i < rects.size(); ++i) EXPECT_LE(rects[i - 1].top, rects[i].top) << "by top edges";
     for (const RECT& rc : rects) {
@@ -65,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"off every side", 43, 29, {{-20, -20, 5, 5}, {40, 25, 90, 90}, {-5, 10, 100, 12}}},
                       RegionCase{"wholly outside", 43, 29, {{-50, 0, -1, 10}, {43, 0, 60, 10}, {10, 5, 10, 20}}},
                       RegionCase{"the whole area", 43, 29, {{0, 0, 43, 29}}},
+                      RegionCase{"the whole area, twice and in pieces",
+                                 130,
+                                 70,
+                                 {{0, 0, 130, 70}, {0, 0, 70, 40}, {60, 30, 130, 70}}},
                       RegionCase{"past 64 columns of tiles", 600, 20, {{3, 3, 590, 9}, {500, 12, 520, 13}}}),
     [](const auto& info) {
         std::string name = info.param.name;
