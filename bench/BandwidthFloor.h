@@ -1,7 +1,8 @@
 // The floor that a full frame cannot beat: whitening a client area of the
-// view's surface and copying it to a window buffer, each band whitened and
-// copied while it is in the cache, on as many threads as the drawing of a
-// full frame uses. The fastest of several rounds, on a quiet machine.
+// view's surface and copying it to a window buffer, each band whitened in
+// a buffer that the cache keeps and streamed to both, so that nothing is
+// read from memory, on as many threads as the drawing of a full frame uses.
+// The fastest of several rounds, on a quiet machine.
 #pragma once
 
 // Milliseconds for a nWidth x nHeight client area.
