@@ -1,6 +1,7 @@
 #include "platform/core/WinThread.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <limits.h>
 #include <algorithm>
@@ -149,9 +150,24 @@ BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize) {
     return TRUE;
 }
 
+namespace {
+// A worker's wake-ups do not preempt the thread that runs the windows.
+// Windows raises a GUI thread's priority for a while whenever a timer or an
+// input message wakes it, so its frames come before normal workers; without
+// the privilege to raise a priority, the batch policy gives that order: the
+// same share of the processors as any normal thread, but a waking worker
+// waits for a free processor or the end of a time slice. Where the policy
+// is refused the thread keeps the normal one.
+void RunAsBatchWork() {
+    const sched_param param{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+}
+}  // namespace
+
 void* CWinThread::ThreadMain(void* pParam) {
     const ThreadStart start = *static_cast<ThreadStart*>(pParam);
     delete static_cast<ThreadStart*>(pParam);
+    RunAsBatchWork();
     if (start.pState->WaitResumed()) {
         CWinThread* pThread = start.pThread;
         if (pThread->InitInstance()) {

@@ -1,6 +1,8 @@
 #include "platform/core/WinThread.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <atomic>
 #include <string>
@@ -16,6 +18,8 @@ class CProbeThread : public CWinThread {
 public:
     BOOL InitInstance() override {
         Record("init");
+        sched_param param{};
+        pthread_getschedparam(pthread_self(), &m_nPolicy, &param);
         return TRUE;
     }
     BOOL OnIdle(LONG lCount) override {
@@ -36,6 +40,7 @@ public:
         return m_calls;
     }
     CEvent m_evIdle{FALSE, TRUE};
+    int m_nPolicy = -1;  // the thread's scheduling policy, read as it starts
 
 private:
     std::mutex m_mutex;
@@ -58,6 +63,8 @@ TEST(WinThreadTest, RunsInitThenIdleAndEndsOnQuit) {
     t->PostThreadMessage(WM_QUIT, 0, 0);
     EXPECT_EQ(WaitForSingleObject(t->m_hThread, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(t->Calls(), (std::vector<std::string>{"init", "idle 0", "exit"}));
+    // Its wake-ups do not preempt the GUI thread.
+    EXPECT_EQ(t->m_nPolicy, SCHED_BATCH);
     delete t;
     EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
 }
