@@ -26,7 +26,6 @@
 #include "bench/FieldRun.h"
 #include "bench/GuiCost.h"
 #include "bench/Machine.h"
-#include "bench/PairLoop.h"
 #include "bench/ReferenceFrame.h"
 #include "bench/ResultPlot.h"
 #include "bench/ResultTable.h"
@@ -172,9 +171,8 @@ int main(int argc, char** argv) {
         config.fWindow = options.fWindow;
         const FieldResult field = RunField(config);
         // Measured once the field has gone, on a quieter machine.
-        const double fLoopNs = PairLoopNsPerPair(field.balls, field.nRadius, 15, 0.04);
         const double fFloorMs = BandwidthFloorMs(field.client.cx, field.client.cy, 15);
-        rows.push_back(MakeRow(nBalls, sleepers, field, fLoopNs, fFloorMs));
+        rows.push_back(MakeRow(nBalls, sleepers, field, fFloorMs));
         PrintTableRow(stdout, rows.back(), targets);
     }
 

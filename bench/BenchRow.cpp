@@ -8,8 +8,7 @@ namespace {
 double Ratio(double fValue, double fReference) { return fReference > 0.0 ? fValue / fReference : 0.0; }
 }  // namespace
 
-BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair,
-                 double fFloorMs) {
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fFloorMs) {
     BenchRow row;
     row.nBalls = nBalls;
     row.client = field.client;
@@ -24,14 +23,9 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
 
     row.fPairsPerSecond = Ratio(Total(field.spans).fPairs, field.fWindowSeconds);
     row.fSleepCpuNsPerTick = sleepers.fCpuNsPerTick;
-    // Spans much shorter than a second (the last one of the window) weigh
-    // the ticks under way at their edges too much.
-    constexpr double kMinSpanSeconds = 0.5;
-    row.fFieldNsPerPair = 1e9 * LeastCostPerUnit(
-                                    field.spans, kMinSpanSeconds, [](const WorkSpan& span) { return span.fPairs; },
-                                    [&](const WorkSpan& span) { return sleepers.fCpuNsPerTick * 1e-9 * span.fTicks; });
-    row.fLoopNsPerPair = fLoopNsPerPair;
-    row.fPhysicsRatio = Ratio(row.fFieldNsPerPair, row.fLoopNsPerPair);
+    row.fFieldNsPerPair = Median(field.collisionNsPerPair);
+    row.fLoopNsPerPair = Median(field.loopNsPerPair);
+    row.fPhysicsRatio = Median(field.collisionRatios);
 
     row.fFrameXorMs = Median(field.frameMsXor);
     row.fFrameCopyMs = Median(field.frameMsCopy);

@@ -21,9 +21,10 @@ struct BenchRow {
     double fFidelityMedian = 0.0;
     double fFidelityWorst = 0.0;
 
-    // Physics cost: the ball threads' CPU time beyond what sleep-only ticks
-    // cost, per pair examined, in the least contended span of the window,
-    // against the single-threaded pair loop.
+    // Physics cost: the collision pass's CPU time per pair examined (the
+    // ball threads' CPU time with the collisions on beyond the same with
+    // them off), against the single-threaded pair loop measured just after
+    // it; medians over rounds, the ratio of each round's own two.
     double fPairsPerSecond = 0.0;
     double fSleepCpuNsPerTick = 0.0;
     double fFieldNsPerPair = 0.0;
@@ -53,5 +54,4 @@ struct BenchRow {
     bool bAllFreed = false;
 };
 
-BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fLoopNsPerPair,
-                 double fFloorMs);
+BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult& field, double fFloorMs);

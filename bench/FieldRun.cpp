@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "ball/BallMotion.h"
 #include "ball/BallThread.h"
 #include "bench/Pacing.h"
+#include "bench/PairLoop.h"
 #include "bench/ProcStats.h"
 #include "bench/Quantile.h"
 #include "bench/ReferenceFrame.h"
@@ -136,6 +138,48 @@ void CompareRendering(CCaromixView& view, CReferenceFrame& reference, const std:
     result.render.fReferenceWindowCopyMs = Median(copy);
 }
 
+// The collision pass's own cost per pair, against the tight loop's: spans
+// with the collisions on and off in turn (as Edit > Free and the two
+// switches set them), the same threads and frames otherwise, so that their
+// difference is the pass and nothing else, and then the tight loop over the
+// balls as they stand, so that all three share the machine's state of the
+// moment. Which span goes first alternates, so that a drifting machine
+// favours neither.
+void CompareCollisions(CCaromixView& view, const std::vector<CBallThread*>& balls, int nRounds, double fSpanSeconds,
+                       FieldResult& result) {
+    const auto ticksOf = [&](std::size_t i) { return balls[i]->GetTicksMade(); };
+    const std::size_t n = balls.size();
+    const auto pairsPerTick = [n](std::size_t i) { return double(n - 1 - i); };
+    const auto spanWith = [&](bool bCollide) {
+        view.m_bBumping = bCollide ? TRUE : FALSE;
+        view.m_bGlancing = bCollide ? TRUE : FALSE;
+        std::vector<CpuSample> samples{TakeSample(n, ticksOf)};
+        EveryPeriodFor(result.nPeriodMs, fSpanSeconds, [&] { view.DrawField(); });
+        samples.push_back(TakeSample(n, ticksOf));
+        return SpansOf(samples, pairsPerTick).front();
+    };
+    std::vector<BallKinematics> standing;
+    standing.reserve(n);
+    for (int round = 0; round < nRounds; ++round) {
+        const bool bOnFirst = round % 2 == 0;
+        const WorkSpan first = spanWith(bOnFirst);
+        const WorkSpan second = spanWith(!bOnFirst);
+        const WorkSpan& on = bOnFirst ? first : second;
+        const WorkSpan& off = bOnFirst ? second : first;
+        standing.clear();
+        for (const CBallThread* pBall : balls) standing.push_back(pBall->GetKinematics());
+        const double fLoopNs = PairLoopNsPerPair(standing, result.nRadius, 3, 0.02);
+        if (on.fTicks <= 0.0 || off.fTicks <= 0.0 || on.fPairs <= 0.0 || fLoopNs <= 0.0) continue;
+        const double fExtraPerTick = on.fCpuSeconds / on.fTicks - off.fCpuSeconds / off.fTicks;
+        const double fNsPerPair = 1e9 * fExtraPerTick / (on.fPairs / on.fTicks);
+        result.collisionNsPerPair.push_back(fNsPerPair);
+        result.loopNsPerPair.push_back(fLoopNs);
+        result.collisionRatios.push_back(fNsPerPair / fLoopNs);
+    }
+    view.m_bBumping = TRUE;
+    view.m_bGlancing = TRUE;
+}
+
 // Removes every ball, by Reset for a small field (it pauses one period per
 // ball) and by selecting all and Delete otherwise, then renders until every
 // removed ball has been freed.
@@ -186,7 +230,6 @@ FieldResult RunField(const FieldConfig& config) {
     for (std::vector<double>* pRecord : {&result.frameMsXor, &result.frameMsCopy}) {
         pRecord->reserve(nFrames);
     }
-    result.balls.reserve(std::size_t(config.nBalls));
     std::vector<CBallThread*> balls;
     balls.reserve(std::size_t(config.nBalls));
 
@@ -200,7 +243,7 @@ FieldResult RunField(const FieldConfig& config) {
     result.nThreadsFull = ThreadCount();
     result.nResidentFull = ResidentBytesInUse();
     CompareRendering(view, reference, balls, config.nRenderRounds, config.fRenderSeconds, result);
-    for (const CBallThread* pBall : balls) result.balls.push_back(pBall->GetKinematics());
+    CompareCollisions(view, balls, config.nCollisionRounds, config.fCollisionSpanSeconds, result);
 
     ClearField(view, config.nResetLimit, result);
     result.nThreadsAfter = ThreadCount();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ball/BallKinematics.h"
 #include "bench/TickRates.h"
 #include "bench/WorkSpans.h"
 
@@ -18,7 +17,9 @@ struct FieldConfig {
     double fWindow = 8.0;          // seconds of the measured window
     int nRenderRounds = 12;        // frames per mode in the render comparison
     double fRenderSeconds = 10.0;  // and at most this long, one frame per mode at least
-    int nResetLimit = 100;         // up to this many balls the real Reset clears the field
+    int nCollisionRounds = 12;     // pairs of spans with the collisions on and off
+    double fCollisionSpanSeconds = 0.5;
+    int nResetLimit = 100;  // up to this many balls the real Reset clears the field
 };
 
 // The client area in which N balls of the given radius cover a quarter of
@@ -62,6 +63,13 @@ struct FieldResult {
     // balls go on moving.
     RenderMedians render;
 
+    // One figure for each round of spans with the collisions on and off:
+    // the collision pass's CPU time per pair examined, the tight loop's just
+    // after, and the one over the other.
+    std::vector<double> collisionNsPerPair;
+    std::vector<double> loopNsPerPair;
+    std::vector<double> collisionRatios;
+
     // Before the first ball, while the field runs, and once every ball has
     // been removed and freed.
     int nThreadsBase = 0;
@@ -72,9 +80,6 @@ struct FieldResult {
     std::int64_t nResidentAfter = 0;
     std::string sTeardown;  // "reset" or "delete"
     bool bAllFreed = false;
-
-    // The balls as they stood at the end, for the reference pair loop.
-    std::vector<BallKinematics> balls;
 };
 
 FieldResult RunField(const FieldConfig& config);
