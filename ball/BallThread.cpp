@@ -174,7 +174,8 @@ void CBallThread::PrefetchForDraw() const {
 
 void CBallThread::PrefetchPointedToForDraw() const {
     if (const CCentreCell* pCell = GetCentreCell(); pCell != nullptr) __builtin_prefetch(pCell);
-    if (m_brFill.m_hObject != nullptr) __builtin_prefetch(m_brFill.m_hObject);
+    // The brush is the ball thread's until the started flag publishes it.
+    if (IsStarted() && m_brFill.m_hObject != nullptr) __builtin_prefetch(m_brFill.m_hObject);
 }
 
 RECT CBallThread::GetBallRect() const {
