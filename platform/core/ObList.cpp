@@ -46,17 +46,15 @@ void CObList::RemoveAt(POSITION pos) {
 }
 
 void CObList::RemoveAll() {
-    m_blocks.clear();
+    std::vector<std::unique_ptr<Node[]>>().swap(m_blocks);  // its own memory too
     m_pNodeFree = m_pNodeHead = m_pNodeTail = nullptr;
     m_nCount = 0;
 }
 
 CObList::Node* CObList::NewNode(Node* pPrev, CObject* data) {
     if (m_pNodeFree == nullptr) {
-        // The block's place is made first, so that a failure leaves no
-        // block unowned.
-        m_blocks.reserve(m_blocks.size() + 1);
-        m_blocks.push_back(std::make_unique<Node[]>(std::size_t(m_nBlockSize)));
+        auto block = std::make_unique<Node[]>(std::size_t(m_nBlockSize));
+        m_blocks.push_back(std::move(block));  // when this throws, block still frees it
         for (INT_PTR i = m_nBlockSize; i-- > 0;) FreeNode(&m_blocks.back()[std::size_t(i)]);
     }
     Node* node = m_pNodeFree;
