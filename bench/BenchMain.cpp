@@ -169,6 +169,12 @@ int main(int argc, char** argv) {
         config.nBalls = nBalls;
         config.fWarmup = options.fWarmup;
         config.fWindow = options.fWindow;
+        // A tick's pass grows with the field, its pause does not: in the
+        // smallest judged fields the pass is a tenth of a tick's CPU, and at
+        // 1000 balls twelve rounds gave figures half apart between two runs,
+        // 48 kept them within 5 %.
+        const bool bSmallJudged = nBalls >= targets.nPhysicsFromBalls && nBalls < 2 * targets.nPhysicsFromBalls;
+        config.nCollisionRounds = bSmallJudged ? 48 : 12;
         const FieldResult field = RunField(config);
         // Measured once the field has gone, on a quieter machine.
         const double fFloorMs = BandwidthFloorMs(field.client.cx, field.client.cy, 15);
