@@ -15,4 +15,7 @@ int CBitmap::GetHeight() const {
     return bitmap != nullptr ? bitmap->height : 0;
 }
 
-HBITMAP CBitmap::GetBitmap() const { return dynamic_cast<HBITMAP>(m_hObject); }
+HBITMAP CBitmap::GetBitmap() const {
+    return m_hObject != nullptr && m_hObject->kind == GdiObject::Kind::Bitmap ? static_cast<HBITMAP>(m_hObject)
+                                                                              : nullptr;
+}

@@ -17,4 +17,6 @@ int CBrush::GetLogBrush(LOGBRUSH* logBrush) const {
     return int(sizeof(LOGBRUSH));
 }
 
-HBRUSH CBrush::GetBrush() const { return dynamic_cast<HBRUSH>(m_hObject); }
+HBRUSH CBrush::GetBrush() const {
+    return m_hObject != nullptr && m_hObject->kind == GdiObject::Kind::Brush ? static_cast<HBRUSH>(m_hObject) : nullptr;
+}

@@ -4,7 +4,8 @@
 
 #include "platform/raster/PixelFormat.h"
 
-GdiBitmap::GdiBitmap(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kOpaqueAlpha) {}
+GdiBitmap::GdiBitmap(int w, int h)
+    : GdiObject(Kind::Bitmap), width(w), height(h), pixels(std::size_t(w) * std::size_t(h), kOpaqueAlpha) {}
 
 GdiBitmap* GdiBitmap::create(int width, int height) noexcept {
     if (width <= 0 || height <= 0) return nullptr;

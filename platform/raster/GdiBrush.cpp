@@ -2,10 +2,10 @@
 
 #include "platform/raster/PixelFormat.h"
 
-GdiBrush::GdiBrush(COLORREF colour) : log{BS_SOLID, colour, 0}, pixel(pixelFromColor(colour)) {}
+GdiBrush::GdiBrush(COLORREF colour) : GdiObject(Kind::Brush), log{BS_SOLID, colour, 0}, pixel(pixelFromColor(colour)) {}
 
 GdiBrush::GdiBrush(int style, COLORREF colour)
-    : log{BS_HATCHED, colour, std::uintptr_t(style)}, pixel(pixelFromColor(colour)) {
+    : GdiObject(Kind::Brush), log{BS_HATCHED, colour, std::uintptr_t(style)}, pixel(pixelFromColor(colour)) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             if (hatchLine(style, x, y)) pattern[y] |= std::uint8_t(1u << x);
