@@ -2,10 +2,15 @@
 // it is worth it. Bands are taken in turn by whichever thread is free, so
 // a thread slowed by the rest of the machine holds up no fixed share.
 //
-// Thread-safety: no lock. The threads share only an atomic band counter,
-// each band is written by the one thread that took it, and the helpers are
-// joined before forEachBand returns. Nothing here is for clang's lock
-// analysis to check; ThreadSanitizer checks it (raster_batch_tests).
+// The helper threads are kept between calls, asleep, and end with the
+// process. One call at a time has them; a call made meanwhile on another
+// thread does its bands alone.
+//
+// Thread-safety: the bands share only an atomic band counter, each band is
+// written by the one thread that took it, and forEachBand returns once every
+// helper has finished its part. The helpers' mutex guards only the call's
+// description that they wait for. ThreadSanitizer checks it
+// (raster_batch_tests).
 #pragma once
 
 #include <functional>
@@ -19,7 +24,7 @@
 void forEachBand(int height, int bandRows, int threads, const std::function<void(int, int, int)>& band);
 
 // The CPU time that forEachBand's helper threads have spent, all together,
-// since the process started; counted when each helper ends, so complete
-// whenever no forEachBand runs. For measuring other threads' CPU time
+// since the process started; counted as each helper finishes its part of a
+// call, so complete whenever no forEachBand runs. For measuring other threads' CPU time
 // without the drawing's. Any thread.
 double BandHelperCpuSeconds();
