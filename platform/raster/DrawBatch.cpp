@@ -14,8 +14,6 @@ namespace {
 constexpr std::int64_t kBandBytes = 256 * 1024;
 // Each thread beyond the first pays for itself from about this many pixels.
 constexpr std::int64_t kPixelsPerThread = 1 << 20;
-// Beyond this many threads the memory, not the cores, sets the pace.
-constexpr int kMaxThreads = 8;
 // How many operations ahead a band's drawing asks for the next ones.
 constexpr std::size_t kPrefetchAhead = 8;
 
@@ -26,9 +24,12 @@ int bandRowsFor(const Surface& surface) {
     return int(std::clamp<std::int64_t>(kBandBytes / rowBytes, 8, 1024) & ~std::int64_t(7));
 }
 
+// Up to a thread for each core. On a quiet machine the memory sets the pace
+// well before that, but beside thousands of busy ball threads a drawing
+// thread gets only its fair share of a core, so more of them finish sooner.
 int threadsFor(std::int64_t pixels) {
     static const int s_nCores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, std::min(kMaxThreads, s_nCores)));
+    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, s_nCores));
 }
 
 // The rows [first, last) of [top, top + height) that lie on the surface.
