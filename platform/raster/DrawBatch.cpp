@@ -24,12 +24,13 @@ int bandRowsFor(const Surface& surface) {
     return int(std::clamp<std::int64_t>(kBandBytes / rowBytes, 8, 1024) & ~std::int64_t(7));
 }
 
-// Up to a thread for each core. On a quiet machine the memory sets the pace
-// well before that, but beside thousands of busy ball threads a drawing
-// thread gets only its fair share of a core, so more of them finish sooner.
+// Up to a thread for each of three cores in four. On a quiet machine the
+// memory sets the pace well before that, but beside thousands of busy ball
+// threads a drawing thread gets only its fair share of a core, so more of
+// them finish sooner; the quarter left over keeps the balls ticking.
 int threadsFor(std::int64_t pixels) {
-    static const int s_nCores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, s_nCores));
+    static const int s_nThreads = int(std::max(1u, std::thread::hardware_concurrency() * 3 / 4));
+    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, s_nThreads));
 }
 
 // The rows [first, last) of [top, top + height) that lie on the surface.
