@@ -2,6 +2,7 @@
 // render timer and the tear-down.
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "ball/BallThread.h"
 #include "field/CaromixView.h"
@@ -13,6 +14,12 @@ constexpr int kMinSurfaceWidth = 1600;
 constexpr int kMinSurfaceHeight = 1200;
 // How many balls ahead a frame asks for the memory of the next ones.
 constexpr std::size_t kPrefetchBalls = 16;
+
+// What a much larger field needed goes back once it is small again.
+template <class T>
+void GiveBackSpareRoom(std::vector<T>& v, std::size_t nUsed) {
+    if (v.capacity() > 4 * nUsed + 1024) std::vector<T>().swap(v);
+}
 }  // namespace
 
 BOOL CCaromixView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
@@ -94,7 +101,9 @@ void CCaromixView::DrawField() {
         m_dcMem.SelectClipRegion(nullptr);
 
         m_rcLastSquares.clear();
+        GiveBackSpareRoom(m_rcLastSquares, m_frameBalls.size());
         for (const auto& [pBall, rc] : m_frameBalls) m_rcLastSquares.push_back(rc);
+        GiveBackSpareRoom(m_frameBalls, m_frameBalls.size());
         m_frameBalls.clear();
         m_szLastFrame = SIZE{nWidth, nHeight};
         m_bLastXor = m_bXor;
