@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "ball/CentreCell.h"
-#include "platform/core/Mutex.h"
-#include "platform/core/ThreadAnnotations.h"
+#include "platform/Mutex.h"
+#include "platform/ThreadAnnotations.h"
 
 class CBallThread;
 

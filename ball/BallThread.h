@@ -38,8 +38,8 @@
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
 #include "platform/WinDef.h"
-#include "platform/core/Mutex.h"
-#include "platform/core/ThreadAnnotations.h"
+#include "platform/Mutex.h"
+#include "platform/ThreadAnnotations.h"
 #include "platform/core/WinThread.h"
 #include "platform/raster/Dc.h"
 

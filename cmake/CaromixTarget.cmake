@@ -34,7 +34,7 @@ set(caromix_warnings -Wall -Wextra)
 if(CAROMIX_WERROR)
   list(APPEND caromix_warnings -Werror)
 endif()
-# clang checks the lock annotations of platform/core/ThreadAnnotations.h.
+# clang checks the lock annotations of platform/ThreadAnnotations.h.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(APPEND caromix_warnings -Wthread-safety)
 endif()

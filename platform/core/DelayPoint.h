@@ -17,8 +17,8 @@
 #include <condition_variable>
 #include <cstdint>
 
-#include "platform/core/Mutex.h"
-#include "platform/core/ThreadAnnotations.h"
+#include "platform/Mutex.h"
+#include "platform/ThreadAnnotations.h"
 
 #define CAROMIX_DELAY_POINT(name) ::DelayPoint(name)
 

@@ -11,7 +11,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/core/Mutex.h"
+#include "platform/Mutex.h"
 
 namespace {
 std::atomic<int> g_nLiveThreads{0};

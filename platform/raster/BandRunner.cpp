@@ -4,12 +4,13 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include <time.h>
+
+#include "platform/Mutex.h"
 
 namespace {
 std::atomic<std::int64_t> g_nHelperCpuNs{0};
@@ -20,17 +21,18 @@ std::int64_t ThreadCpuNs() {
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-// Helper threads kept between runs: starting seven threads for every frame
-// costs the kernel more than the frame's smaller bands take, and each new
-// stack's mapping is felt by every other thread of the process.
+// Helper threads kept between runs: starting them for every frame costs
+// the kernel more than a frame's bands take, and unmapping each one's stack
+// interrupts every core that runs a thread of the process.
 class HelperPool {
 public:
     HelperPool() = default;
     HelperPool(const HelperPool&) = delete;
     HelperPool& operator=(const HelperPool&) = delete;
     ~HelperPool() {
+        CMutexLock runLock(m_runMutex);
         {
-            std::lock_guard lock(m_mutex);
+            CMutexLock lock(m_mutex);
             m_bStop = true;
         }
         m_cvStart.notify_all();
@@ -40,15 +42,19 @@ public:
     // Runs work(worker) on this thread as worker 0 and on up to helpers
     // pool threads as workers 1, 2, ...; returns when all of them are done.
     // While another thread's run has the pool, this one works alone.
-    void run(int helpers, const std::function<void(int)>& work) {
-        std::unique_lock runLock(m_runMutex, std::try_to_lock);
-        if (runLock.owns_lock()) helpers = grow(helpers);
-        if (!runLock.owns_lock() || helpers <= 0) {
+    void run(int helpers, const std::function<void(int)>& work) EXCLUDES(m_runMutex, m_mutex) {
+        if (!m_runMutex.try_lock()) {
+            work(0);
+            return;
+        }
+        CMutexLock runLock(m_runMutex, std::adopt_lock);
+        helpers = grow(helpers);
+        if (helpers <= 0) {
             work(0);
             return;
         }
         {
-            std::lock_guard lock(m_mutex);
+            CMutexLock lock(m_mutex);
             m_pWork = &work;
             m_nWanted = helpers;
             m_nBusy = helpers;
@@ -56,14 +62,14 @@ public:
         }
         m_cvStart.notify_all();
         work(0);
-        std::unique_lock lock(m_mutex);
-        m_cvDone.wait(lock, [&] { return m_nBusy == 0; });
+        CMutexLock lock(m_mutex);
+        while (m_nBusy != 0) m_cvDone.wait(m_mutex);
         m_pWork = nullptr;
     }
 
 private:
     // Starts helpers up to the count wanted; how many there are then.
-    int grow(int wanted) {
+    int grow(int wanted) REQUIRES(m_runMutex) {
         try {
             while (int(m_helpers.size()) < wanted) {
                 const int index = int(m_helpers.size());
@@ -77,35 +83,39 @@ private:
         return std::min(wanted, int(m_helpers.size()));
     }
 
-    void serve(int index) {
+    void serve(int index) EXCLUDES(m_mutex) {
         std::uint64_t nSeen = 0;
         std::int64_t nCpuCounted = 0;
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_cvStart.wait(lock, [&] { return m_bStop || (m_nRun != nSeen && index < m_nWanted); });
-            if (m_bStop) return;
-            nSeen = m_nRun;
-            const std::function<void(int)>& work = *m_pWork;
-            lock.unlock();
-            work(index + 1);
+        while (const std::function<void(int)>* pWork = awaitRun(index, nSeen)) {
+            (*pWork)(index + 1);
             const std::int64_t nCpu = ThreadCpuNs();
             g_nHelperCpuNs.fetch_add(nCpu - nCpuCounted, std::memory_order_relaxed);
             nCpuCounted = nCpu;
-            lock.lock();
+            CMutexLock lock(m_mutex);
             if (--m_nBusy == 0) m_cvDone.notify_one();
         }
     }
 
-    std::mutex m_runMutex;  // one run at a time has the helpers
-    std::mutex m_mutex;     // the run's description below
-    std::condition_variable m_cvStart;
-    std::condition_variable m_cvDone;
-    std::vector<std::thread> m_helpers;  // grown by the thread holding m_runMutex
-    const std::function<void(int)>* m_pWork = nullptr;
-    std::uint64_t m_nRun = 0;
-    int m_nWanted = 0;
-    int m_nBusy = 0;
-    bool m_bStop = false;
+    // Waits for a run after the one seen last that wants helper index;
+    // null once the pool stops.
+    const std::function<void(int)>* awaitRun(int index, std::uint64_t& nSeen) EXCLUDES(m_mutex) {
+        CMutexLock lock(m_mutex);
+        while (!m_bStop && (m_nRun == nSeen || index >= m_nWanted)) m_cvStart.wait(m_mutex);
+        if (m_bStop) return nullptr;
+        nSeen = m_nRun;
+        return m_pWork;
+    }
+
+    CMutex m_runMutex;  // one run at a time has the helpers
+    std::vector<std::thread> m_helpers GUARDED_BY(m_runMutex);
+    CMutex m_mutex;  // the current run, which the helpers wait for
+    std::condition_variable_any m_cvStart;
+    std::condition_variable_any m_cvDone;
+    const std::function<void(int)>* m_pWork GUARDED_BY(m_mutex) = nullptr;
+    std::uint64_t m_nRun GUARDED_BY(m_mutex) = 0;
+    int m_nWanted GUARDED_BY(m_mutex) = 0;
+    int m_nBusy GUARDED_BY(m_mutex) = 0;
+    bool m_bStop GUARDED_BY(m_mutex) = false;
 };
 
 HelperPool& Helpers() {

@@ -8,9 +8,9 @@
 //
 // Thread-safety: the bands share only an atomic band counter, each band is
 // written by the one thread that took it, and forEachBand returns once every
-// helper has finished its part. The helpers' mutex guards only the call's
-// description that they wait for. ThreadSanitizer checks it
-// (raster_batch_tests).
+// helper has finished its part. The pool's two CMutexes, which clang's
+// analysis checks, guard its threads and the call that they wait for; the
+// rest ThreadSanitizer checks (raster_batch_tests).
 #pragma once
 
 #include <functional>

@@ -11,8 +11,9 @@ if(NOT DEFINED ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake")
 endif()
 
-# The folders that each layer may include besides itself and
-# platform/WinDef.h.
+# The folders that each layer may include besides itself and the headers
+# directly in platform/ (WinDef.h, Mutex.h, ThreadAnnotations.h), which
+# every layer shares and which include nothing of any layer.
 set(may_platform/core "")
 set(may_platform/raster "")
 set(may_platform/ui platform/core platform/raster)
@@ -20,7 +21,7 @@ set(may_res platform/ui)
 set(may_ball platform/core platform/raster)
 set(may_field ball res platform/core platform/raster platform/ui)
 set(may_shell field ball res platform/core platform/raster platform/ui)
-set(may_platform "")  # the files directly in platform/: WinDef.h
+set(may_platform "")  # the files directly in platform/
 set(layers platform/core platform/raster platform/ui res ball field shell platform)
 
 set(violations 0)
@@ -45,7 +46,7 @@ foreach(layer IN LISTS layers)
         endif()
         if(path MATCHES "^platform/ui/qt/" AND NOT layer STREQUAL "platform/ui")
           set(bad "the Qt side of platform/ui")
-        elseif(NOT path STREQUAL "platform/WinDef.h" AND NOT used STREQUAL layer
+        elseif(NOT used STREQUAL "platform" AND NOT used STREQUAL layer
                AND NOT used IN_LIST may_${layer})
           set(bad "${used}/")
         endif()

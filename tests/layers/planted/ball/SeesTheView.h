@@ -3,4 +3,4 @@
 
 #include "ball/BallField.h"
 #include "field/CaromixView.h"
-#include "platform/core/Mutex.h"
+#include "platform/Mutex.h"

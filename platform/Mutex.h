@@ -1,12 +1,12 @@
 // CMutex and CMutexLock: std::mutex and a scoped lock on it that clang's
-// thread-safety analysis knows about (platform/core/ThreadAnnotations.h).
+// thread-safety analysis knows about (platform/ThreadAnnotations.h).
 // The lock is still a std::mutex underneath, so ThreadSanitizer sees every
 // edge as before. A CMutex waits with std::condition_variable_any.
 #pragma once
 
 #include <mutex>
 
-#include "platform/core/ThreadAnnotations.h"
+#include "platform/ThreadAnnotations.h"
 
 class CAPABILITY("mutex") CMutex {
 public:
