@@ -89,8 +89,12 @@ void CCaromixView::DrawField() {
         m_dcMem.SelectClipRegion(pClip);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
+        // The brushes again too: the planning in between has let them go.
         for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
             if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
+            if (i + kPrefetchBalls / 2 < m_frameBalls.size()) {
+                m_frameBalls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
+            }
             m_frameBalls[i].first->Draw(&m_dcMem, m_frameBalls[i].second);
         }
         m_dcMem.SetROP2(nOldMode);
