@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ball/BallThread.h"
+#include "field/SpareRoom.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CCaromixView, CView)
@@ -45,6 +46,8 @@ std::uint64_t CCaromixView::PublishRoster() {
     for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
         balls.push_back(static_cast<CBallThread*>(m_BallList.GetNext(pos)));
     }
+    GiveBackSpareRoom(m_listOrder, balls.size());
+    m_listOrder = balls;
     return m_Roster.Publish(std::move(balls));
 }
 

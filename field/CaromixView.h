@@ -117,7 +117,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Publishes m_BallList to the ball threads; returns the new version.
+    // Publishes m_BallList to the ball threads, and keeps it in
+    // m_listOrder; returns the new version. Every change of the list is
+    // published before the next frame.
     std::uint64_t PublishRoster();
     // Tells the thread of a ball that has left the field to end, and hands
     // the ball to m_Retired, which frees it once nothing reaches it.
@@ -142,6 +144,9 @@ private:
     SIZE m_szLastFrame{};
     BOOL m_bLastXor = FALSE;
     std::vector<RECT> m_rcLastSquares;
+    // m_BallList as last published: a frame walks this vector rather than
+    // the list's scattered nodes.
+    std::vector<CBallThread*> m_listOrder;
     // This frame's balls with the squares they are drawn over, and its
     // damage.
     std::vector<std::pair<CBallThread*, RECT>> m_frameBalls;

@@ -6,6 +6,7 @@
 
 #include "ball/BallThread.h"
 #include "field/CaromixView.h"
+#include "field/SpareRoom.h"
 
 int g_bDrawing = 0;
 
@@ -14,12 +15,6 @@ constexpr int kMinSurfaceWidth = 1600;
 constexpr int kMinSurfaceHeight = 1200;
 // How many balls ahead a frame asks for the memory of the next ones.
 constexpr std::size_t kPrefetchBalls = 16;
-
-// What a much larger field needed goes back once it is small again.
-template <class T>
-void GiveBackSpareRoom(std::vector<T>& v, std::size_t nUsed) {
-    if (v.capacity() > 4 * nUsed + 1024) std::vector<T>().swap(v);
-}
 }  // namespace
 
 BOOL CCaromixView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
@@ -69,12 +64,11 @@ void CCaromixView::DrawField() {
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
         // Each ball's square is read once, so the damage and the drawing
-        // agree on where it lands. The list first, then each ball's memory
-        // asked for ahead of its turn: its own, then what that points to.
+        // agree on where it lands. The list first, as last published, then
+        // each ball's memory asked for ahead of its turn: its own, then what
+        // that points to.
         m_frameBalls.clear();
-        for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
-            m_frameBalls.emplace_back(static_cast<CBallThread*>(m_BallList.GetNext(pos)), RECT{});
-        }
+        for (CBallThread* pBall : m_listOrder) m_frameBalls.emplace_back(pBall, RECT{});
         std::size_t nDrawn = 0;
         for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
             if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
