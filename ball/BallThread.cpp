@@ -166,10 +166,9 @@ void CBallThread::Draw(CDC* pDC, const RECT& rcSquare) {
 }
 
 void CBallThread::PrefetchForDraw() const {
-    __builtin_prefetch(&m_bStarted);
-    __builtin_prefetch(&m_mxMotion, 1);  // Draw's try_lock writes it
-    __builtin_prefetch(&m_rcBall, 1);
-    __builtin_prefetch(&m_brFill);
+    __builtin_prefetch(&m_bSelected);    // with m_pView
+    __builtin_prefetch(&m_mxMotion, 1);  // Draw's try_lock writes it, and m_rcBall beside it
+    __builtin_prefetch(&m_bStarted);     // with the centre cell's pointer and the brushes
 }
 
 void CBallThread::PrefetchPointedToForDraw() const {

@@ -33,13 +33,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
-#include "platform/WinDef.h"
 #include "platform/Mutex.h"
 #include "platform/ThreadAnnotations.h"
+#include "platform/WinDef.h"
 #include "platform/core/WinThread.h"
 #include "platform/raster/Dc.h"
 
@@ -142,9 +143,6 @@ public:
     // GUI thread only.
     BOOL m_bSelected = FALSE;
 
-    // The ball's own thread only: the client rectangle of the latest tick.
-    RECT m_rcClient{};
-
 private:
     // BallLoop's ticks, until the stop signal or the removal; the roster
     // held across them is let go before the loop counts as left.
@@ -153,21 +151,33 @@ private:
     BallKinematics LoadKinematics() const REQUIRES(m_mxMotion);
     void StoreKinematics(const BallKinematics& k) REQUIRES(m_mxMotion);
 
-    mutable CMutex m_mxMotion;
+    static constexpr std::size_t kCacheLine = 64;
+
+    // What the ball's thread writes every tick, on cache lines of its own,
+    // so that the members from m_bStarted on, which the GUI thread reads
+    // every frame, stay put in its cache. The drawing writes the lock and
+    // the square, which share the first line.
+    alignas(kCacheLine) mutable CMutex m_mxMotion;
+    RECT m_rcBall GUARDED_BY(m_mxMotion){};
     float m_fX GUARDED_BY(m_mxMotion);
     float m_fY GUARDED_BY(m_mxMotion);
     float m_fVX GUARDED_BY(m_mxMotion) = 0.0f;
     float m_fVY GUARDED_BY(m_mxMotion) = 0.0f;
-    RECT m_rcBall GUARDED_BY(m_mxMotion){};
+    std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
+    std::atomic<bool> m_bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
+
+public:
+    // The ball's own thread only: the client rectangle of the latest tick.
+    RECT m_rcClient{};
+
+private:
     // Set once, after the start values (release). The values written before
     // it (the colour, the brushes) are published by it, a rule the analysis
     // cannot express; ThreadSanitizer checks it.
-    std::atomic<bool> m_bStarted{false};
+    alignas(kCacheLine) std::atomic<bool> m_bStarted{false};
     // Written by the GUI only, under the lock; see GetCentreCell.
     CCentreCell* m_pCentreCell GUARDED_BY(m_mxMotion) = nullptr;
-    std::atomic<bool> m_bRemoved{false};     // set once by the GUI, checked under the locks
-    std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
-    std::atomic<bool> m_bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
+    std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
 
     // Written once by InitBall before m_bStarted is set. Destroyed in the
     // reverse order: the XOR hatch, the hatch, the fill.
