@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ball/BallThread.h"
-#include "field/SpareRoom.h"
+#include "platform/SpareRoom.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CCaromixView, CView)

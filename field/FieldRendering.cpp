@@ -6,7 +6,7 @@
 
 #include "ball/BallThread.h"
 #include "field/CaromixView.h"
-#include "field/SpareRoom.h"
+#include "platform/SpareRoom.h"
 
 int g_bDrawing = 0;
 

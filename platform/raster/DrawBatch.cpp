@@ -4,6 +4,7 @@
 #include <new>
 #include <thread>
 
+#include "platform/SpareRoom.h"
 #include "platform/raster/BandRunner.h"
 #include "platform/raster/Blit.h"
 
@@ -261,18 +262,10 @@ void DrawBatch::sortIntoBands(const Surface& surface, int bandRows) {
     }
 }
 
-namespace {
-// What a much larger batch needed goes back once batches are small again.
-template <class T>
-void shrinkFor(std::vector<T>& v, std::size_t used) {
-    if (v.capacity() > 4 * used + 1024) std::vector<T>().swap(v);
-}
-}  // namespace
-
 void DrawBatch::clear() {
-    shrinkFor(ops_, ops_.size());
-    shrinkFor(bandEntries_, bandEntries_.size());
-    shrinkFor(pieces_, pieces_.size());
+    GiveBackSpareRoom(ops_, ops_.size());
+    GiveBackSpareRoom(bandEntries_, bandEntries_.size());
+    GiveBackSpareRoom(pieces_, pieces_.size());
     ops_.clear();
     bandEntries_.clear();
     pieces_.clear();

@@ -12,7 +12,7 @@ if(NOT DEFINED ROOT)
 endif()
 
 # The folders that each layer may include besides itself and the headers
-# directly in platform/ (WinDef.h, Mutex.h, ThreadAnnotations.h), which
+# directly in platform/ (WinDef.h, Mutex.h, ThreadAnnotations.h, SpareRoom.h), which
 # every layer shares and which include nothing of any layer.
 set(may_platform/core "")
 set(may_platform/raster "")

@@ -1,4 +1,5 @@
-// What a much larger field needed goes back once it is small again.
+// What a vector needed when it was much larger goes back once it is small
+// again: for the drawing's and the frame's lists, which follow the field.
 #pragma once
 
 #include <cstddef>
