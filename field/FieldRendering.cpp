@@ -69,12 +69,15 @@ void CCaromixView::DrawField() {
         // that points to.
         m_frameBalls.clear();
         for (CBallThread* pBall : m_listOrder) m_frameBalls.emplace_back(pBall, RECT{});
-        std::size_t nDrawn = 0;
-        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
+        const auto prefetchAhead = [this](std::size_t i) {
             if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
             if (i + kPrefetchBalls / 2 < m_frameBalls.size()) {
                 m_frameBalls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
             }
+        };
+        std::size_t nDrawn = 0;
+        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
+            prefetchAhead(i);
             auto& [pBall, rc] = m_frameBalls[i];
             if (pBall->GetDrawSquare(rc)) m_frameBalls[nDrawn++] = m_frameBalls[i];
         }
@@ -85,10 +88,7 @@ void CCaromixView::DrawField() {
         const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
         // The brushes again too: the planning in between has let them go.
         for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
-            if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
-            if (i + kPrefetchBalls / 2 < m_frameBalls.size()) {
-                m_frameBalls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
-            }
+            prefetchAhead(i);
             m_frameBalls[i].first->Draw(&m_dcMem, m_frameBalls[i].second);
         }
         m_dcMem.SetROP2(nOldMode);
