@@ -25,6 +25,6 @@ void forEachBand(int height, int bandRows, int threads, const std::function<void
 
 // The CPU time that forEachBand's helper threads have spent, all together,
 // since the process started; counted as each helper finishes its part of a
-// call, so complete whenever no forEachBand runs. For measuring other threads' CPU time
-// without the drawing's. Any thread.
+// call, so complete whenever no forEachBand runs. For measuring other
+// threads' CPU time without the drawing's. Any thread.
 double BandHelperCpuSeconds();
