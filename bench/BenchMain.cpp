@@ -106,10 +106,11 @@ std::vector<ReferenceDisc> ScatteredDiscs(int nBalls, ClientSize client, int nRa
     return discs;
 }
 
-// Two surfaces of the view and two of the reference frame.
+// Two surfaces of the view, two of the reference frame and two of the
+// floor measured beside them.
 std::int64_t SurfaceBytes(int nBalls, int nRadius) {
     const ClientSize size = QuarterCoverageSize(nBalls, nRadius);
-    return 4 * std::int64_t(size.cx) * size.cy * 4;
+    return 6 * std::int64_t(size.cx) * size.cy * 4;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
 
     row.fFloorMs = fFloorMs;
     row.fFloorRatio = Ratio(std::max(field.render.fDrawXorMs, field.render.fDrawCopyMs), fFloorMs);
+    row.fFloorBesideBallsMs = field.fFloorBesideBallsMs;
 
     row.fResidentKiBPerBall = double(field.nResidentFull - field.nResidentBase) / 1024.0 / nBalls;
     row.fThreadsPerBall = double(field.nThreadsFull - field.nThreadsBase) / nBalls;

@@ -40,9 +40,11 @@ struct BenchRow {
     double fRenderRatioCopy = 0.0;
 
     // The memory-bandwidth floor of a full frame (whitening and copying
-    // the client area) and the full frame against it, the slower mode's.
+    // the client area) and the full frame against it, the slower mode's;
+    // and the floor beside the running balls, for reference.
     double fFloorMs = 0.0;
     double fFloorRatio = 0.0;
+    double fFloorBesideBallsMs = 0.0;
 
     // Memory and threads per ball while the field runs, and what is left
     // above the start once every ball has been removed and freed.

@@ -8,6 +8,7 @@
 
 #include "ball/BallMotion.h"
 #include "ball/BallThread.h"
+#include "bench/BandwidthFloor.h"
 #include "bench/Pacing.h"
 #include "bench/PairLoop.h"
 #include "bench/ProcStats.h"
@@ -242,6 +243,7 @@ FieldResult RunField(const FieldConfig& config) {
     result.nThreadsFull = ThreadCount();
     result.nResidentFull = ResidentBytesInUse();
     CompareRendering(view, reference, balls, config.nRenderRounds, config.fRenderSeconds, result);
+    result.fFloorBesideBallsMs = BandwidthFloorMs(result.client.cx, result.client.cy, 15);
     CompareCollisions(view, balls, config.nCollisionRounds, config.fCollisionSpanSeconds, result);
 
     ClearField(view, config.nResetLimit, result);

@@ -62,6 +62,9 @@ struct FieldResult {
     // Frames of DrawField and of the reference, taken in turn while the
     // balls go on moving.
     RenderMedians render;
+    // The bandwidth floor again, beside the running balls while no frame is
+    // drawn: what their load leaves of the machine's fastest.
+    double fFloorBesideBallsMs = 0.0;
 
     // One figure for each round of spans with the collisions on and off:
     // the collision pass's CPU time per pair examined, the tight loop's just

@@ -18,7 +18,7 @@ for ((i = 1; i <= rounds; ++i)); do
   done
 done
 
-columns=fidelity_median,fidelity_worst,field_ns_per_pair,loop_ns_per_pair,physics_ratio,frame_xor_ms,frame_copy_ms,render_ratio_xor,render_ratio_copy,gui_p99
+columns=fidelity_median,fidelity_worst,field_ns_per_pair,loop_ns_per_pair,physics_ratio,frame_xor_ms,frame_copy_ms,render_ratio_xor,render_ratio_copy,floor_ratio,floor_beside_balls_ms
 for side in before after; do
   cat "$out/$side"/*/caromix_bench.csv | awk -F, -v side="$side" -v columns="$columns" '
     NR == 1 { for (i = 1; i <= NF; ++i) index_of[$i] = i; n = split(columns, wanted, ","); next }
