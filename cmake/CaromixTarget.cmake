@@ -19,6 +19,12 @@ elseif(CAROMIX_SANITIZE STREQUAL "fuzzer")
 elseif(NOT CAROMIX_SANITIZE STREQUAL "")
   message(FATAL_ERROR "CAROMIX_SANITIZE must be empty, thread, address or fuzzer")
 endif()
+# What the code needs to know of a sanitizer's run-time (its larger stacks,
+# its allocator), told the same way to gcc and clang, which name the
+# sanitizers in macros of their own.
+if(NOT CAROMIX_SANITIZE STREQUAL "")
+  add_compile_definitions(CAROMIX_SANITIZER_RUNTIME)
+endif()
 
 # The delay points of platform/core/DelayPoint.h; off in the normal build,
 # where they compile to nothing.
@@ -54,3 +60,7 @@ macro(caromix_add_layer dir)
   endif()
   add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
 endmacro()
+
+# The Qt headers that nearly every file of platform/ui and of the Qt tests
+# includes, compiled once per target.
+set(CAROMIX_QT_PRECOMPILED <QApplication> <QMainWindow> <QTimer> <QWidget>)
