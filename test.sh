@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Usage: ./test.sh [BUILD...]   BUILD: plain package tsan asan fuzz clang (all by default)
+# Usage: ./test.sh [BUILD...]   BUILD: plain package tsan asan fuzz (all by default)
 #
 # Builds Caromix and runs its tests, in these builds:
 #   build/       the plain build: every test
 #   package      the plain build's Debian package, made and checked by
 #                tools/check_package.sh
-#   build-tsan/  ThreadSanitizer, delay points on: every test that starts
-#                ball threads without painting Qt widgets (label "threads",
-#                with the stress runs). The tests that paint the window (the
+#   build-tsan/  clang with ThreadSanitizer and its lock analysis
+#                (-Wthread-safety, so every target must compile without a
+#                warning), delay points on: every test that starts ball
+#                threads without painting Qt widgets (label "threads", with
+#                the stress runs). The tests that paint the window (the
 #                shell tests, the program's smoke test, the end-to-end test)
 #                stay out: Qt's raster engine paints on threads of its own
 #                pool, and Qt is not instrumented, so every paint is
@@ -15,15 +17,13 @@
 #   build-asan/  AddressSanitizer with leak detection and
 #                UndefinedBehaviorSanitizer, delay points on: every test
 #   build-fuzz/  clang with libFuzzer: the fuzz corpus replayed
-#   build-clang/ clang with its lock analysis (-Wthread-safety), delay
-#                points on: every target must compile without a warning
 # Each sanitizer run first proves with a canary that its sanitizer reports.
 #
 # The stress runs take their seeds from CAROMIX_STRESS_SEED, a new one each
 # run unless it is set; every stress test prints the command that replays it.
 set -euo pipefail
 cd "$(dirname "$0")"
-all_builds=(plain package tsan asan fuzz clang)
+all_builds=(plain package tsan asan fuzz)
 builds=("$@")
 [ "${#builds[@]}" -gt 0 ] || builds=("${all_builds[@]}")
 for b in "${builds[@]}"; do
@@ -53,11 +53,23 @@ timed() {
   timings+=("$name: $((SECONDS - start)) s")
 }
 
+# A compiler cache, where there is one, makes a repeated run cheap; it may
+# take the precompiled headers' compiles only when told to overlook their
+# time stamps.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_BASEDIR=$PWD
+fi
 configure() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAROMIX_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAROMIX_WERROR=ON "${launcher[@]}" "$@"
 }
+# The sanitizer builds' debug information: line tables, which is what their
+# reports read, at a third less compile time than the full tables.
+line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 
 plain() {
   configure build
@@ -74,8 +86,10 @@ package() {
   tools/check_package.sh build/caromix_*.deb
 }
 
+# One clang build is both the ThreadSanitizer run and the lock analysis,
+# which checks at compile time; so it builds every target, the benchmark too.
 tsan() {
-  configure build-tsan -DCAROMIX_SANITIZE=thread -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
+  configure build-tsan -DCMAKE_CXX_COMPILER=clang++ -DCAROMIX_SANITIZE=thread -DCAROMIX_DELAY_HOOKS=ON "${line_tables[@]}"
   cmake --build build-tsan -j "$jobs"
   local run=()
   # ThreadSanitizer's shadow memory does not fit a more random address layout.
@@ -93,30 +107,23 @@ sanitizer_env() {
 }
 
 asan() {
-  configure build-asan -DCAROMIX_SANITIZE=address -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF
+  configure build-asan -DCAROMIX_SANITIZE=address -DCAROMIX_DELAY_HOOKS=ON -DCAROMIX_BUILD_BENCH=OFF "${line_tables[@]}"
   cmake --build build-asan -j "$jobs"
   sanitizer_env ctest --test-dir build-asan --output-on-failure --timeout "$timeout" -j "$jobs"
 }
 
 fuzz() {
   configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCAROMIX_SANITIZE=fuzzer -DCAROMIX_BUILD_BENCH=OFF
+    -DCAROMIX_SANITIZE=fuzzer -DCAROMIX_BUILD_BENCH=OFF "${line_tables[@]}"
   cmake --build build-fuzz -j "$jobs" --target field_fuzzer sanitizer_canary
   sanitizer_env ctest --test-dir build-fuzz -L 'fuzz|canary' --output-on-failure --timeout "$timeout" -j "$jobs"
-}
-
-# The lock annotations are checked at compile time; the build is the test.
-clang() {
-  configure build-clang -DCMAKE_CXX_COMPILER=clang++ -DCAROMIX_DELAY_HOOKS=ON
-  cmake --build build-clang -j "$jobs"
 }
 
 declare -A what=(
   [plain]="the plain build and tests"
   [package]="the Debian package and its checks"
-  [tsan]="the ThreadSanitizer build and tests"
+  [tsan]="the ThreadSanitizer and lock analysis build and tests"
   [asan]="the AddressSanitizer build and tests"
   [fuzz]="the fuzz build and corpus replay"
-  [clang]="the clang build with the lock analysis"
 )
 for b in "${builds[@]}"; do timed "${what[$b]}" "$b"; done

@@ -3,9 +3,9 @@
 
 # What the build, the tests and run.sh use, and no more. libclang-rt-dev is
 # the sanitizer and libFuzzer runtime of whichever clang the clang package
-# installs.
+# installs; ccache makes test.sh's repeated builds cheap.
 caromix_packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev
   clang libclang-rt-dev

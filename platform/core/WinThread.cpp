@@ -17,7 +17,7 @@ namespace {
 std::atomic<int> g_nLiveThreads{0};
 std::atomic<int> g_nThreadLimit{-1};
 
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#if defined(CAROMIX_SANITIZER_RUNTIME)
 // The sanitizers' run-time needs more of each thread's stack.
 constexpr UINT kStackScale = 4;
 #else

@@ -79,7 +79,7 @@ int DrawWithoutTheMemory() {
 }
 
 TEST(SurfaceMemoryTest, AFieldWhosePixelsCannotBeHadDrawsNothingAndShowsAgainOnceTheyFit) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(CAROMIX_SANITIZER_RUNTIME)
     GTEST_SKIP() << "a sanitizer's allocator ends the process when the address space runs out";
 #endif
     std::fflush(nullptr);
