@@ -64,9 +64,12 @@ key ctrl+n
 wait_caption "Caromix - 4 Balls"
 
 step "screenshot shows the balls"
-sleep 0.2
-# Four discs of 50 pixels.
-n=$(coloured e2e)
+# Four discs of 50 pixels, once the frames have drawn them.
+for _ in $(seq 40); do
+  n=$(coloured e2e)
+  [ "$n" -ge 4000 ] && break
+  sleep 0.05
+done
 [ "$n" -ge 4000 ] || fail "only $n coloured pixels in the field"
 
 step "Ctrl+R removes every ball and their threads end"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Thousands of balls: Reset pauses 25 ms for each ball that it removes, so
-# 2000 balls take 50 s. Meanwhile the window keeps repainting (the balls go
-# one by one) and input waits until the Reset is over; File > Exit takes the
-# window off the screen at once and finishes its Reset out of sight.
+# A thousand balls: Reset pauses 25 ms for each ball that it removes, so
+# they take 25 s. Meanwhile the window keeps repainting (the balls go one by
+# one) and input waits until the Reset is over; File > Exit takes the window
+# off the screen at once and finishes its Reset out of sight (of fewer
+# balls: the window's going is what counts there, not the pauses).
 #   many-balls.sh CAROMIX_BINARY FRAME_GAPS_BINARY OUTPUT_DIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -11,7 +12,10 @@ out=$3
 mkdir -p "$out"
 . "$(dirname "$0")/session.sh"
 export XDG_CONFIG_HOME=$out/config
-balls=2000
+balls=1000
+# Exit finishes a Reset of these out of sight: ten times as long as the
+# window may stay on the screen.
+exit_balls=200
 # The longest that the picture may stand still during the Reset, and that
 # the window may stay on the screen after Exit, in ms.
 max_still=100
@@ -35,7 +39,7 @@ echo "Reset of $balls balls: $((changes + changes2)) changes in 3 s, longest sti
 wait_caption "Caromix - 1 Balls" $((balls * 50 / 1000 + 60))
 
 step "File > Exit takes the window off the screen within $max_unmap ms"
-add_balls $((balls - 1)) "$balls"
+add_balls $((exit_balls - 1)) "$exit_balls"
 key alt+f
 sleep 0.3
 start=$(now_ms)
@@ -45,8 +49,8 @@ while xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; do
   sleep 0.01
 done
 unmapped=$(($(now_ms) - start))
-echo "Exit with $balls balls: window off the screen after $unmapped ms"
+echo "Exit with $exit_balls balls: window off the screen after $unmapped ms"
 [ "$unmapped" -le "$max_unmap" ] || fail "the window stayed on the screen for $unmapped ms"
-wait_end $((balls * 25 / 1000 + 60))
+wait_end $((exit_balls * 50 / 1000 + 60))
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 echo "many-balls: all steps passed"

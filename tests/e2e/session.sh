@@ -24,11 +24,13 @@ cleanup_session() {
 trap cleanup_session EXIT
 
 # An X server of its own, so that nothing else on the machine interferes.
+# No key repeat (-r): on a loaded machine xdotool may hold a key longer than
+# the repeat delay, and the server would press it again.
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to fd 3 once it
   # listens, so that tests running at the same time never share one.
   rm -f "$out/display.txt"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$out/display.txt" ] && break; sleep 0.05; done
   [ -s "$out/display.txt" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
@@ -38,10 +40,15 @@ start_xvfb() {
 }
 # A window manager, so that windows start maximised and take the focus as on
 # a desktop.
+# It manages windows once it has named itself on the root window.
 start_wm() {
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
-  sleep 0.5
+  for _ in $(seq 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.025
+  done
+  fail "openbox did not start: $(cat "$out/openbox.log")"
 }
 start_display() { start_xvfb; start_wm; }
 

@@ -32,13 +32,16 @@ trap cleanup_wayland EXIT
 # start_weston NAME BACKEND_OPTION...: a weston on socket caromix-NAME whose
 # log records every request (the "proto" scope), among them the window's
 # titles. --debug offers weston's screenshooter to clients; no idle timeout,
-# since a faded screen would hide the window.
+# since a faded screen would hide the window. Its only setting is no key
+# repeat, which the program would do itself for a key that a loaded
+# machine holds down too long.
 start_weston() {
   local name=$1
   shift
   log=$out/weston-$name.log
   export WAYLAND_DISPLAY=caromix-$name-$$
-  weston "$@" --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --no-config \
+  printf '[keyboard]\nrepeat-rate=0\n' >"$out/weston.ini"
+  weston "$@" --use-pixman --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" --config="$out/weston.ini" \
     --idle-time=0 --debug --log="$log" --logger-scopes=log,proto >"$out/weston-$name.out" 2>&1 &
   weston=$!
   for _ in $(seq 200); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.025; done
