@@ -34,9 +34,12 @@ read -r _ changes2 _ still2 < <("$frame_gaps" "$wid" 1)
 echo "Reset of $balls balls: $((changes + changes2)) changes in 3 s, longest still ${still} ms and ${still2} ms"
 [ "$still" -le "$max_still" ] && [ "$still2" -le "$max_still" ] || fail "the picture stood still too long"
 [ "$(caption)" = "Caromix - $balls Balls" ] || fail "the caption changed during the Reset: '$(caption)'"
-# The pauses alone take balls x 25 ms; under the sanitizers on a loaded
-# machine each also waits for a frame about as long.
-wait_caption "Caromix - 1 Balls" $((balls * 50 / 1000 + 60))
+# The Reset is over when the caption shows another count (its pauses alone
+# take balls x 25 ms; under the sanitizers on a loaded machine each also
+# waits for a frame about as long); the Ctrl+N held back meanwhile acts then.
+wait_caption_leaves "Caromix - $balls Balls" $((balls * 50 / 1000 + 60))
+echo "after the Reset: '$(caption)'"
+wait_caption "Caromix - 1 Balls"
 
 step "File > Exit takes the window off the screen within $max_unmap ms"
 add_balls $((exit_balls - 1)) "$exit_balls"

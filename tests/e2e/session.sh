@@ -85,6 +85,11 @@ wait_caption() {
   for _ in $(seq "$tries"); do [ "$(caption)" = "$1" ] && return 0; sleep 0.025; done
   fail "caption is '$(caption)', expected '$1'"
 }
+# wait_caption_leaves TEXT SECONDS: until the caption is no longer TEXT.
+wait_caption_leaves() {
+  for _ in $(seq $(($2 * 40))); do [ "$(caption)" != "$1" ] && return 0; sleep 0.025; done
+  fail "caption still '$1' after $2 s"
+}
 key() { xdotool windowfocus --sync "$wid" key --clearmodifiers "$@"; }
 
 # add_balls N [TOTAL]: N more balls with Ctrl+N, which makes TOTAL (N
