@@ -36,11 +36,12 @@ start_xvfb() {
   [ -s "$out/display.txt" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
   DISPLAY=:$(head -n 1 "$out/display.txt")
   export DISPLAY
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb on $DISPLAY has ended: $(cat "$out/xvfb.log")"
+  fail "Xvfb on $DISPLAY does not answer"
 }
 # A window manager, so that windows start maximised and take the focus as on
-# a desktop.
-# It manages windows once it has named itself on the root window.
+# a desktop. It manages windows once it has named itself on the root window.
 start_wm() {
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
