@@ -74,7 +74,8 @@ TEST_F(ScaleFactorTest, TheToolBarsImagesAreNeverInterpolated) {
     ASSERT_NE(pBar, nullptr);
     std::vector<const QToolButton*> buttons;
     for (QAction* pAction : pBar->actions()) {
-        if (auto* pButton = qobject_cast<const QToolButton*>(pBar->widgetForAction(pAction))) buttons.push_back(pButton);
+        if (auto* pButton = qobject_cast<const QToolButton*>(pBar->widgetForAction(pAction)))
+            buttons.push_back(pButton);
     }
     ASSERT_EQ(buttons.size(), 8u);
     const QImage plain = Render(Widget(), 1.0);
@@ -115,15 +116,14 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
         };
         const int nWidth = std::max(1, int(std::floor(fFactor)));
         for (const std::vector<int>& side : sides) {
-            EXPECT_EQ(side, std::vector<int>{nWidth}) << "factor " << fFactor << ", frame runs left, right, top, bottom: "
-                                                      << Show(sides[0]) << "| " << Show(sides[1]) << "| "
-                                                      << Show(sides[2]) << "| " << Show(sides[3]);
+            EXPECT_EQ(side, std::vector<int>{nWidth})
+                << "factor " << fFactor << ", frame runs left, right, top, bottom: " << Show(sides[0]) << "| "
+                << Show(sides[1]) << "| " << Show(sides[2]) << "| " << Show(sides[3]);
         }
         // Down the first column and across the first row, clear of their
         // texts.
         const QRect rcItems = DeviceArea(pItems, fFactor);
-        const std::vector<int> rowLines =
-            Runs(image, rcItems.topLeft() + QPoint(1, 0), {0, 1}, rcItems.height(), grid);
+        const std::vector<int> rowLines = Runs(image, rcItems.topLeft() + QPoint(1, 0), {0, 1}, rcItems.height(), grid);
         const std::vector<int> columnLines =
             Runs(image, rcItems.topLeft() + QPoint(0, 1), {1, 0}, rcItems.width(), grid);
         EXPECT_EQ(rowLines, std::vector<int>(std::size_t(nRows), nWidth)) << "factor " << fFactor;

@@ -30,6 +30,6 @@ private:
 
     QToolBar* m_pToolBar;
     CButtonImageStyle* m_pImageStyle;  // the buttons' style, owned by this object
-    QMargins m_styleMargins;  // the margins that the style gives the buttons' row
+    QMargins m_styleMargins;           // the margins that the style gives the buttons' row
     int m_cyHeight = 0;
 };
