@@ -10,7 +10,11 @@
 #include "platform/ui/qt/NativeWindow.h"
 
 CBarButtons::CBarButtons(QToolBar* pToolBar)
-    : QObject(pToolBar), m_pToolBar(pToolBar), m_styleMargins(pToolBar->layout()->contentsMargins()) {
+    : QObject(pToolBar),
+      m_pToolBar(pToolBar),
+      m_pImageStyle(new CButtonImageStyle),
+      m_styleMargins(pToolBar->layout()->contentsMargins()) {
+    m_pImageStyle->setParent(this);
     connect(pToolBar, &QToolBar::orientationChanged, this, [this] { ApplyHeight(); });
 }
 
@@ -19,6 +23,7 @@ void CBarButtons::AddButton(QAction* pAction, bool bFlat) {
     auto* pButton = qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(pAction));
     if (pButton == nullptr) return;
     pButton->setAutoRaise(bFlat);
+    pButton->setStyle(m_pImageStyle);
     pButton->installEventFilter(this);
 }
 

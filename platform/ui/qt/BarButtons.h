@@ -1,13 +1,16 @@
 // CBarButtons: the Qt side of a toolbar's buttons. While the pointer rests
 // on a button, the frame's status bar shows the button's prompt (with
 // CBRS_FLYBY); its tooltip shows only with CBRS_TOOLTIPS. It keeps the bar's
-// height while the bar lies horizontally, the buttons' images at their size.
+// height while the bar lies horizontally, the buttons' images at their size,
+// and draws the images on whole device pixels (CButtonImageStyle).
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
 
 #include <QObject>
 #include <QToolBar>
+
+#include "platform/ui/qt/ButtonImageStyle.h"
 
 class CBarButtons : public QObject {
 public:
@@ -26,6 +29,7 @@ private:
     void ApplyHeight();
 
     QToolBar* m_pToolBar;
-    QMargins m_styleMargins;  // the margins that the style gives the buttons' row
+    CButtonImageStyle* m_pImageStyle;  // the buttons' style, owned by this object
+    QMargins m_styleMargins;           // the margins that the style gives the buttons' row
     int m_cyHeight = 0;
 };

@@ -2,11 +2,14 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <utility>
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/qt/ControlMessages.h"
+#include "platform/ui/qt/DevicePixels.h"
 
 CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -17,6 +20,9 @@ CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     setShowGrid(false);
+    // The table leaves the grid's gaps between the cells; the lines in them
+    // are drawn on whole device pixels (paintEvent).
+    setGridStyle(Qt::NoPen);
     setCornerButtonEnabled(false);
     if ((dwStyle & WS_BORDER) == 0) setFrameShape(QFrame::NoFrame);
     verticalHeader()->hide();
@@ -38,6 +44,58 @@ CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
 void CListView::SetExtendedStyle(DWORD dwExStyle) {
     m_dwExStyle = dwExStyle;
     setShowGrid((dwExStyle & LVS_EX_GRIDLINES) != 0);
+}
+
+bool CListView::event(QEvent* pEvent) {
+    if (pEvent->type() != QEvent::Paint || frameShape() == QFrame::NoFrame) return QTableWidget::event(pEvent);
+    DrawFrame();
+    return true;
+}
+
+void CListView::DrawFrame() {
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect rcDevice = DeviceRect(painter, rect());
+    const int nWidth = DeviceLineWidth(painter);
+    const CDevicePixelScope devicePixels(painter);
+    // What lies between the line and the items, which Qt places on
+    // fractions of a device pixel, is the items' background.
+    painter.fillRect(rcDevice, palette().base());
+    // The style's line, one device pixel wide, nWidth times inward.
+    for (int n = 0; n < nWidth; ++n) {
+        option.rect = rcDevice.adjusted(n, n, -n, -n);
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+    }
+}
+
+void CListView::paintEvent(QPaintEvent* pEvent) {
+    QTableWidget::paintEvent(pEvent);
+    if (showGrid()) DrawGridLines();
+}
+
+// The lines where the table leaves them, below each row and right of each
+// column, as far as the items reach.
+void CListView::DrawGridLines() {
+    if (rowCount() == 0 || columnCount() == 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const int nRight = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
+    const int nBottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
+    QPainter painter(viewport());
+    std::vector<QRect> lines;
+    for (int nRow = 0; nRow < rowCount(); ++nRow) {
+        const int y = rowViewportPosition(nRow) + rowHeight(nRow) - 1;
+        lines.push_back(DeviceLine(painter, QRectF(0, y, nRight, 1)));
+    }
+    for (int nColumn = 0; nColumn < columnCount(); ++nColumn) {
+        if (isColumnHidden(nColumn)) continue;
+        const int x = columnViewportPosition(nColumn) + columnWidth(nColumn) - 1;
+        lines.push_back(DeviceLine(painter, QRectF(x, 0, 1, nBottom)));
+    }
+    const CDevicePixelScope devicePixels(painter);
+    for (const QRect& line : lines) painter.fillRect(line, color);
 }
 
 UINT CListView::StateOf(int nRow) const {

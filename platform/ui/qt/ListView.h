@@ -25,6 +25,10 @@ public:
     UINT StateOf(int nRow) const;
 
 protected:
+    // The frame and the grid lines are drawn on whole device pixels, so
+    // that they come out whole on every side at any scale factor.
+    bool event(QEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
@@ -32,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
+    void DrawFrame();
+    void DrawGridLines();
     // Runs one event's handling and reports its changes once, afterwards.
     template <class Handler>
     void AsOneChange(Handler handler);

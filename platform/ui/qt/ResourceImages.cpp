@@ -22,12 +22,7 @@ QImage ImageFromBitmap(const RES_BITMAP& bitmap, int x, int cx) {
 }
 
 QIcon ButtonIcon(const RES_BITMAP& strip, int nIndex, int cx) {
-    const QImage image = ImageFromBitmap(strip, nIndex * cx, cx);
-    QIcon icon(QPixmap::fromImage(image));
-    QImage doubled = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    doubled.setDevicePixelRatio(2.0);
-    icon.addPixmap(QPixmap::fromImage(doubled));
-    return icon;
+    return QIcon(QPixmap::fromImage(ImageFromBitmap(strip, nIndex * cx, cx)));
 }
 
 QIcon IconFromResource(const RES_ICON& icon) {

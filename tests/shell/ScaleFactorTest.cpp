@@ -1,0 +1,135 @@
+// The toolbar and the help list at the scale factors of today's screens,
+// rendered as the screen shows them: no image is interpolated and every
+// line is whole, on every side.
+#include <gtest/gtest.h>
+
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/shell/HelpDialogFixture.h"
+
+namespace {
+
+constexpr qreal kFactors[] = {1.0, 1.25, 1.5, 1.75, 2.0};
+
+// pWindow's pixels on a screen of the given factor.
+QImage Render(QWidget* pWindow, qreal fFactor) {
+    QImage image((QSizeF(pWindow->size()) * fFactor).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(fFactor);
+    image.fill(Qt::black);
+    pWindow->render(&image);
+    return image;
+}
+
+// The device pixels that pWidget covers whole in its window's image.
+QRect DeviceArea(const QWidget* pWidget, qreal fFactor) {
+    const QPointF at = QPointF(pWidget->mapTo(pWidget->window(), QPoint(0, 0))) * fFactor;
+    const QSizeF size = QSizeF(pWidget->size()) * fFactor;
+    return QRect(QPoint(int(std::ceil(at.x())), int(std::ceil(at.y()))),
+                 QPoint(int(std::floor(at.x() + size.width())) - 1, int(std::floor(at.y() + size.height())) - 1));
+}
+
+std::size_t ColoursIn(const QImage& image, const QRect& area) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
+}
+
+// The lengths of the runs of colour along n pixels from from, a step of
+// step at a time.
+std::vector<int> Runs(const QImage& image, QPoint from, QPoint step, int n, QRgb colour) {
+    std::vector<int> runs;
+    int nRun = 0;
+    for (int i = 0; i <= n; ++i, from += step) {
+        if (i < n && image.pixel(from) == colour) {
+            ++nRun;
+        } else if (nRun > 0) {
+            runs.push_back(nRun);
+            nRun = 0;
+        }
+    }
+    return runs;
+}
+
+std::string Show(const std::vector<int>& runs) {
+    std::string text;
+    for (int n : runs) text += std::to_string(n) + " ";
+    return text;
+}
+
+using ScaleFactorTest = HelpDialogTest;
+
+// Each button shows no colour that it does not show at its own size: at
+// most its image's own and the bar's.
+TEST_F(ScaleFactorTest, TheToolBarsImagesAreNeverInterpolated) {
+    auto* pBar = qobject_cast<QToolBar*>(CNativeWindow::WidgetOf(&Frame()->m_ToolBar));
+    ASSERT_NE(pBar, nullptr);
+    std::vector<const QToolButton*> buttons;
+    for (QAction* pAction : pBar->actions()) {
+        if (auto* pButton = qobject_cast<const QToolButton*>(pBar->widgetForAction(pAction)))
+            buttons.push_back(pButton);
+    }
+    ASSERT_EQ(buttons.size(), 8u);
+    const QImage plain = Render(Widget(), 1.0);
+    for (qreal fFactor : kFactors) {
+        const QImage image = Render(Widget(), fFactor);
+        for (const QToolButton* pButton : buttons) {
+            const std::size_t nPlain = ColoursIn(plain, DeviceArea(pButton, 1.0));
+            EXPECT_LE(ColoursIn(image, DeviceArea(pButton, fFactor)), nPlain)
+                << "factor " << fFactor << ", button " << pButton->defaultAction()->data().toUInt();
+        }
+    }
+}
+
+// The list's frame is one line of the same width on all four sides, and
+// there is a grid line below each row and right of each column, each as
+// wide as the frame's.
+TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
+    ASSERT_TRUE(ShowHelp());
+    auto* pList = qobject_cast<QTableView*>(List());
+    ASSERT_NE(pList, nullptr);
+    const QWidget* pItems = pList->viewport();
+    const QImage plain = Render(HelpWidget(), 1.0);
+    const QRect rcList = DeviceArea(pList, 1.0);
+    const QRgb frame = plain.pixel(rcList.left(), rcList.center().y());
+    const QRgb grid = plain.pixel(DeviceArea(pItems, 1.0).topLeft() + QPoint(4, pList->rowHeight(0) - 1));
+    ASSERT_NE(frame, grid);
+    const int nRows = pList->model()->rowCount();
+    for (qreal fFactor : kFactors) {
+        const QImage image = Render(HelpWidget(), fFactor);
+        const QRect rc = DeviceArea(pList, fFactor);
+        // From one pixel outside the list, four pixels inward.
+        const QPoint mid = rc.center();
+        const std::vector<int> sides[] = {
+            Runs(image, {rc.left() - 1, mid.y()}, {1, 0}, 5, frame),
+            Runs(image, {rc.right() + 1, mid.y()}, {-1, 0}, 5, frame),
+            Runs(image, {mid.x(), rc.top() - 1}, {0, 1}, 5, frame),
+            Runs(image, {mid.x(), rc.bottom() + 1}, {0, -1}, 5, frame),
+        };
+        const int nWidth = std::max(1, int(std::floor(fFactor)));
+        for (const std::vector<int>& side : sides) {
+            EXPECT_EQ(side, std::vector<int>{nWidth})
+                << "factor " << fFactor << ", frame runs left, right, top, bottom: " << Show(sides[0]) << "| "
+                << Show(sides[1]) << "| " << Show(sides[2]) << "| " << Show(sides[3]);
+        }
+        // Down the first column and across the first row, clear of their
+        // texts.
+        const QRect rcItems = DeviceArea(pItems, fFactor);
+        const std::vector<int> rowLines = Runs(image, rcItems.topLeft() + QPoint(1, 0), {0, 1}, rcItems.height(), grid);
+        const std::vector<int> columnLines =
+            Runs(image, rcItems.topLeft() + QPoint(0, 1), {1, 0}, rcItems.width(), grid);
+        EXPECT_EQ(rowLines, std::vector<int>(std::size_t(nRows), nWidth)) << "factor " << fFactor;
+        EXPECT_EQ(columnLines, std::vector<int>(std::size_t(pList->model()->columnCount()), nWidth))
+            << "factor " << fFactor;
+    }
+}
+
+}  // namespace
