@@ -19,6 +19,8 @@ void CBarButtons::AddButton(QAction* pAction, bool bFlat) {
     auto* pButton = qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(pAction));
     if (pButton == nullptr) return;
     pButton->setAutoRaise(bFlat);
+    // The button shows only its image: a screen reader names it by its tooltip.
+    pButton->setAccessibleName(pAction->toolTip());
     pButton->installEventFilter(this);
 }
 
