@@ -52,6 +52,8 @@ void CCaromixView::UpdateCaption() {
     const std::wstring suffix = nSelected >= 1 ? FormatText(L"; %d Selected", nSelected) : std::wstring();
     const std::wstring text = FormatText(L"%d Balls", int(m_BallList.GetCount())) + suffix;
     if (CDocument* pDoc = GetDocument()) pDoc->SetTitle(text);
+    // A screen reader hears the counts from the field itself.
+    SetAccessibleText(L"Ball field", text);
 }
 
 void CCaromixView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {

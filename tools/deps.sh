@@ -13,6 +13,7 @@ caromix_packages=(
   xvfb xauth xdotool imagemagick x11-utils openbox
   qt6-wayland weston qt6-base-private-dev libwayland-dev libxkbcommon-dev
   fonts-dejavu-core
+  dbus at-spi2-core python3-pyatspi
   dpkg-dev file lintian appstream desktop-file-utils
 )
 

@@ -10,6 +10,7 @@
 #include "platform/ui/StandardStreams.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/Accessibility.h"
 #include "platform/ui/qt/CloseOnSignal.h"
 #include "platform/ui/qt/DisplayLoss.h"
 #include "platform/ui/qt/QtText.h"
@@ -50,6 +51,7 @@ int AfxWinMain(int argc, char* argv[]) {
     // last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     AfxEndWhenDisplayIsLost();
+    AfxInstallAccessibility();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by that entry's name (the
     // Wayland app id): the one that main gave, or else the executable's.

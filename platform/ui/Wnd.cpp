@@ -114,6 +114,7 @@ BOOL CWnd::AttachNative(HWND hWnd, CREATESTRUCT& cs) {
     m_dwStyle = DWORD(cs.style);
     QWidget* pWidget = hWnd->GetWidget();
     if (cs.lpszName != nullptr) SetWindowText(cs.lpszName);
+    SetAccessibleText(m_strAccessibleName, m_strAccessibleDescription);
     SetClientSize(pWidget->width(), pWidget->height());
     if (const QScreen* pScreen = pWidget->screen()) {
         SetDisplaySize(SIZE{pScreen->size().width(), pScreen->size().height()});
@@ -198,6 +199,19 @@ void CWnd::SetWindowText(const std::wstring& text) {
 }
 
 std::wstring CWnd::GetWindowText() const { return m_strText; }
+
+void CWnd::SetAccessibleText(const std::wstring& name, const std::wstring& description) {
+    m_strAccessibleName = name;
+    m_strAccessibleDescription = description;
+    if (m_hWnd == nullptr) return;
+    // Qt tells the accessibility bridge of each change (NameChanged,
+    // DescriptionChanged); an unchanged text sends nothing.
+    QWidget* pWidget = m_hWnd->GetWidget();
+    if (pWidget->accessibleName() != ToQString(name)) pWidget->setAccessibleName(ToQString(name));
+    if (pWidget->accessibleDescription() != ToQString(description)) {
+        pWidget->setAccessibleDescription(ToQString(description));
+    }
+}
 
 CWnd* CWnd::GetParent() const {
     if (m_hWnd == nullptr) return nullptr;

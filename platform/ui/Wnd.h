@@ -67,6 +67,13 @@ public:
     void SetWindowText(const std::wstring& text);
     std::wstring GetWindowText() const;
 
+    // What a screen reader says of the window: its name and, for a window
+    // that draws its own contents, what a sighted user sees there. A screen
+    // reader hears of each change. Kept without a native window too.
+    void SetAccessibleText(const std::wstring& name, const std::wstring& description);
+    std::wstring GetAccessibleName() const { return m_strAccessibleName; }
+    std::wstring GetAccessibleDescription() const { return m_strAccessibleDescription; }
+
     // The window's rectangle in screen pixels, its frame included.
     void GetWindowRect(RECT* lpRect) const;
     // Screen pixels to this window's client coordinates.
@@ -153,6 +160,8 @@ private:
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
     std::wstring m_strText;  // the caption, kept without a native window too
+    std::wstring m_strAccessibleName;
+    std::wstring m_strAccessibleDescription;
 };
 
 // A message-map entry for WM_PAINT, handled by OnPaint().

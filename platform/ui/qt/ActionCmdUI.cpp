@@ -10,6 +10,7 @@ void CActionCmdUI::Enable(BOOL bOn) {
 void CActionCmdUI::SetCheck(int nCheck) {
     CCmdUI::SetCheck(nCheck);
     if (m_pAction == nullptr) return;
-    m_pAction->setCheckable(nCheck != 0);
+    // A command whose rule sets its check is a toggle, checked or not.
+    m_pAction->setCheckable(true);
     m_pAction->setChecked(nCheck != 0);
 }

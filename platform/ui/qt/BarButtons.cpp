@@ -24,6 +24,8 @@ void CBarButtons::AddButton(QAction* pAction, bool bFlat) {
     if (pButton == nullptr) return;
     pButton->setAutoRaise(bFlat);
     pButton->setStyle(m_pImageStyle);
+    // The button shows only its image: a screen reader names it by its tooltip.
+    pButton->setAccessibleName(pAction->toolTip());
     pButton->installEventFilter(this);
 }
 

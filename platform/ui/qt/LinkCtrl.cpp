@@ -1,5 +1,6 @@
 #include "platform/ui/qt/LinkCtrl.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -19,6 +20,13 @@ CLinkCtrl::CLinkCtrl(const QString& caption, QWidget* pParent) : QLabel(caption,
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
     setPalette(colours);
+    // With a screen reader on, Qt made this widget's accessible interface
+    // while it was still a plain label; the next request makes the link's.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* pLabel = QAccessible::queryAccessibleInterface(this)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(pLabel));
+        }
+    }
 }
 
 void CLinkCtrl::mouseReleaseEvent(QMouseEvent* pEvent) {

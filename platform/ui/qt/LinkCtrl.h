@@ -17,6 +17,8 @@ public:
     // An empty target makes the caption the target.
     void SetTarget(const QString& target) { m_target = target; }
     QString GetTarget() const { return m_target.isEmpty() ? text() : m_target; }
+    // Opens the target, as a click does.
+    void Open() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
@@ -24,7 +26,6 @@ protected:
 
 private:
     QUrl GetTargetUrl() const;
-    void Open() const;
 
     QString m_target;
 };
