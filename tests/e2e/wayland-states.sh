@@ -2,7 +2,9 @@
 # End-to-end test on native Wayland: every window of the program survives
 # the states that weston's desktop shell sets with its key bindings
 # (Super+Shift+F fullscreen, Super+Shift+M maximised, each pressed again to
-# go back), and the fixed-size help dialog keeps showing its rows.
+# go back): the main window, the help dialog, the About box, the Open and
+# Save As dialogs and a message box. The fixed-size help dialog keeps
+# showing its rows, and is whole again when back.
 #   wayland-states.sh CAROMIX_BINARY OUTPUT_DIR
 #
 # A window that ignores the size its compositor configures for such a state
@@ -31,18 +33,30 @@ settled() {
     fail "the program ended after $1"
   fi
 }
-# each_state WINDOW: every state change of weston's bindings on the window
-# that has the keyboard, and back.
+# each_state WINDOW [KEY]: every state change of weston's bindings on the
+# window that has the keyboard, and back. A window draws anew in each state,
+# which is when weston checks its size: KEY makes a dialog of one size draw
+# (the focus moves); the others draw at their new size.
 each_state() {
   local keys
   for keys in super+shift+f super+shift+f super+shift+m super+shift+m; do
     weston_key "$keys"
     settled "$keys on the $1"
+    if [ -n "${2:-}" ]; then
+      weston_key "$2"
+      settled "$2 after $keys on the $1"
+    fi
   done
 }
-# grid_pixels NAME: the pixels of the help list's grid lines: only its rows
-# draw them.
-grid_pixels() { convert "$out/$1.png" -fill black +opaque '#C7C7C7' -fill white -opaque '#C7C7C7' -format "%[fx:round(mean*w*h)]" info:; }
+# pixels NAME COLOUR: how many pixels of NAME.png are of that colour.
+pixels() { convert "$out/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:; }
+# The help list's grid lines, which only its rows draw, and the frame that
+# marks the help dialog's OK button, the default one.
+grid='#C7C7C7' ok_frame='#26709E'
+# toolbar_click X: the toolbar's button at X. Weston moves its pointer by the
+# motions of the X pointer: into the top left corner first, and from there
+# to the button.
+toolbar_click() { xdotool mousemove 1023 767 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove "$1" 100 sleep 0.1 click 1; }
 # balls_move: two screenshots a few periods apart differ.
 balls_move() {
   screenshot "$1-a"
@@ -60,30 +74,58 @@ first_ball
 weston_key ctrl+n ctrl+n
 wait_title "Caromix - 3 Balls"
 
-step "the help dialog: fullscreen, maximised and back"
+step "the help dialog: fullscreen, maximised and back, whole again"
 weston_key F1
 wait_title "Help Dialog"
 settled "F1"
-each_state "help dialog"
+screenshot help-before
+[ "$(pixels help-before "$ok_frame")" -gt 100 ] || fail "the help dialog shows no OK button"
+each_state "help dialog" Tab
 weston_key super+shift+f
 settled "fullscreen help dialog"
 screenshot help-fullscreen
-[ "$(grid_pixels help-fullscreen)" -ge 3000 ] || fail "the fullscreen help dialog shows no rows"
+[ "$(pixels help-fullscreen "$grid")" -ge 3000 ] || fail "the fullscreen help dialog shows no rows"
 weston_key super+shift+f
 settled "help dialog back from fullscreen"
 screenshot help-back
-[ "$(grid_pixels help-back)" -ge 3000 ] || fail "the help dialog shows no rows after fullscreen"
+# The same rows and the same OK button as before, neither cut nor stretched.
+for colour in "$grid" "$ok_frame"; do
+  [ "$(pixels help-back "$colour")" -eq "$(pixels help-before "$colour")" ] ||
+    fail "the help dialog back from fullscreen is not as before: $(pixels help-back "$colour") pixels of $colour, not $(pixels help-before "$colour")"
+done
 weston_key Escape
 
 step "the About box: fullscreen, maximised and back"
-# The toolbar's About button. Weston moves its pointer by the motions of
-# the X pointer: into the top left corner first, and from there to the button.
-xdotool mousemove 1023 767 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove 221 100 sleep 0.1 click 1
+toolbar_click 221
 wait_title "About Caromix"
 settled "About"
-each_state "About box"
+each_state "About box" Tab
 weston_key Escape
 settled "Escape on the About box"
+
+step "the Open dialog and a message box: fullscreen, maximised and back"
+# A file that cannot be opened as a document: the program says so in a
+# message box.
+mkfifo "$out/pipe"
+toolbar_click 56
+wait_title "Open"
+settled "Open"
+each_state "Open dialog"
+xdotool windowfocus --sync "$output" type "$out/pipe"
+weston_key Return
+wait_title "Caromix"
+settled "the message box"
+each_state "message box" Tab
+weston_key Return
+settled "Return on the message box"
+
+step "the Save As dialog: fullscreen, maximised and back"
+toolbar_click 82
+wait_title "Save As"
+settled "Save As"
+each_state "Save As dialog"
+weston_key Escape
+settled "Escape on the Save As dialog"
 
 step "the main window: restored, maximised, fullscreen and back"
 each_state "main window"

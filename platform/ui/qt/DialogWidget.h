@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "platform/ui/qt/OneSizeStates.h"
+
 class CDialogWidget : public QDialog {
 public:
     using QDialog::QDialog;
@@ -13,16 +15,14 @@ public:
     void reject() override;
 
     // A dialog of one size: the window system is told so (minimum = maximum,
-    // no maximise button). A compositor may still maximise it or make it
-    // fullscreen, and on Wayland the client must then take the size it is
-    // given: the window grows, the controls keep their size and places at
-    // the top left, and the dialog's background fills the rest. Back in the
-    // normal state the window is of its one size again.
+    // no maximise button), and it keeps its controls whole through what a
+    // compositor may set anyway (COneSizeStates).
     void SetFixedClientSize(const QSize& size);
 
 protected:
     void changeEvent(QEvent* pEvent) override;
 
 private:
-    QSize m_fixedSize;  // empty for a dialog that may be resized
+    bool m_bOneSize = false;  // false for a dialog that may be resized
+    COneSizeStates m_states;
 };
