@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/NativeWindow.h"
+#include "platform/ui/qt/OneSizeStates.h"
 #include "platform/ui/qt/QtText.h"
 
 namespace {
@@ -37,6 +39,26 @@ const ButtonResult kResults[] = {
     {QMessageBox::No, IDNO},
 };
 
+// A message box is of the one size it fits its text to, and keeps it
+// through what a compositor may set.
+class CMessageBoxWidget : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void changeEvent(QEvent* pEvent) override {
+        QMessageBox::changeEvent(pEvent);
+        if (pEvent->type() == QEvent::WindowStateChange) m_states.OnStateChange(this);
+    }
+    void resizeEvent(QResizeEvent* pEvent) override {
+        QMessageBox::resizeEvent(pEvent);
+        m_states.OnResize(this);
+    }
+
+private:
+    COneSizeStates m_states;
+};
+
 QMessageBox::Icon IconOf(UINT nType) {
     switch (nType & 0xF0) {
         case MB_ICONSTOP: return QMessageBox::Critical;
@@ -56,8 +78,8 @@ int AfxMessageBox(const std::wstring& text, UINT nType) {
     }
     QWidget* pParent = CNativeWindow::WidgetOf(AfxGetMainWnd());
     const CWinApp* pApp = AfxGetApp();
-    QMessageBox box(IconOf(nType), ToQString(pApp != nullptr ? pApp->m_strAppName : L""), ToQString(text), buttons,
-                    pParent);
+    CMessageBoxWidget box(IconOf(nType), ToQString(pApp != nullptr ? pApp->m_strAppName : L""), ToQString(text),
+                          buttons, pParent);
     const int clicked = box.exec();
     for (const ButtonResult& r : kResults) {
         if (r.button == clicked) return r.nResult;

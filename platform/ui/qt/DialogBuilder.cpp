@@ -102,7 +102,7 @@ CNativeWindow* CreateDialogWindow(CWnd* pDialog, const RES_DIALOG& dialog, QWidg
     const CDialogUnits units(pWidget->font());
     const QSize client(units.X(dialog.cx), units.Y(dialog.cy));
     if ((dialog.style & WS_THICKFRAME) == 0) {
-        pWidget->setFixedSize(client);
+        pWidget->SetFixedClientSize(client);
     } else {
         pWidget->resize(client);
     }

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# End-to-end test on native Wayland: every window of the program survives
+# the states that weston's desktop shell sets with its key bindings
+# (Super+Shift+F fullscreen, Super+Shift+M maximised, each pressed again to
+# go back): the main window, the help dialog, the About box, the Open and
+# Save As dialogs and a message box. The fixed-size help dialog keeps
+# showing its rows, and is whole again when back.
+#   wayland-states.sh CAROMIX_BINARY OUTPUT_DIR
+#
+# A window that ignores the size its compositor configures for such a state
+# is a protocol error on Wayland, which ends the program with all its balls.
+set -euo pipefail
+bin=$(realpath "$1")
+out=$(realpath -m "$2")
+rm -rf "$out"
+mkdir -p "$out/shots"
+. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/wayland-session.sh"
+
+# settled: the program has drawn twice since now (its balls draw every
+# period), so it has answered what weston sent it before; weston reported no
+# protocol error, and the program still runs.
+settled() {
+  local from
+  from=$(wc -l <"$log")
+  for _ in $(seq 400); do
+    [ "$(tail -n +"$from" "$log" | grep -c 'rq wl_surface@[0-9]*\.commit()')" -ge 2 ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.025
+  done
+  if grep -F '.error(' "$log" >&2 || ! kill -0 "$pid" 2>/dev/null; then
+    cat "$err" >&2
+    fail "the program ended after $1"
+  fi
+}
+# each_state WINDOW [KEY]: every state change of weston's bindings on the
+# window that has the keyboard, and back. A window draws anew in each state,
+# which is when weston checks its size: KEY makes a dialog of one size draw
+# (the focus moves); the others draw at their new size.
+each_state() {
+  local keys
+  for keys in super+shift+f super+shift+f super+shift+m super+shift+m; do
+    weston_key "$keys"
+    settled "$keys on the $1"
+    if [ -n "${2:-}" ]; then
+      weston_key "$2"
+      settled "$2 after $keys on the $1"
+    fi
+  done
+}
+# pixels NAME COLOUR: how many pixels of NAME.png are of that colour.
+pixels() { convert "$out/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:; }
+# The help list's grid lines, which only its rows draw, and the frame that
+# marks the help dialog's OK button, the default one.
+grid='#C7C7C7' ok_frame='#26709E'
+# toolbar_click X: the toolbar's button at X. Weston moves its pointer by the
+# motions of the X pointer: into the top left corner first, and from there
+# to the button.
+toolbar_click() { xdotool mousemove 1023 767 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove "$1" 100 sleep 0.1 click 1; }
+# balls_move: two screenshots a few periods apart differ.
+balls_move() {
+  screenshot "$1-a"
+  for _ in $(seq 20); do
+    sleep 0.1
+    screenshot "$1-b"
+    [ "$(compare -metric AE "$out/$1-a.png" "$out/$1-b.png" null: 2>&1 || true)" != 0 ] && return 0
+  done
+  fail "the balls stand still after $1"
+}
+
+step "weston's X11 backend, three balls"
+on_weston_keyboard states
+first_ball
+weston_key ctrl+n ctrl+n
+wait_title "Caromix - 3 Balls"
+
+step "the help dialog: fullscreen, maximised and back, whole again"
+weston_key F1
+wait_title "Help Dialog"
+settled "F1"
+screenshot help-before
+[ "$(pixels help-before "$ok_frame")" -gt 100 ] || fail "the help dialog shows no OK button"
+each_state "help dialog" Tab
+weston_key super+shift+f
+settled "fullscreen help dialog"
+screenshot help-fullscreen
+[ "$(pixels help-fullscreen "$grid")" -ge 3000 ] || fail "the fullscreen help dialog shows no rows"
+weston_key super+shift+f
+settled "help dialog back from fullscreen"
+screenshot help-back
+# The same rows and the same OK button as before, neither cut nor stretched.
+for colour in "$grid" "$ok_frame"; do
+  [ "$(pixels help-back "$colour")" -eq "$(pixels help-before "$colour")" ] ||
+    fail "the help dialog back from fullscreen is not as before: $(pixels help-back "$colour") pixels of $colour, not $(pixels help-before "$colour")"
+done
+weston_key Escape
+
+step "the About box: fullscreen, maximised and back"
+toolbar_click 221
+wait_title "About Caromix"
+settled "About"
+each_state "About box" Tab
+weston_key Escape
+settled "Escape on the About box"
+
+step "the Open dialog and a message box: fullscreen, maximised and back"
+# A file that cannot be opened as a document: the program says so in a
+# message box.
+mkfifo "$out/pipe"
+toolbar_click 56
+wait_title "Open"
+settled "Open"
+each_state "Open dialog"
+xdotool windowfocus --sync "$output" type "$out/pipe"
+weston_key Return
+wait_title "Caromix"
+settled "the message box"
+each_state "message box" Tab
+weston_key Return
+settled "Return on the message box"
+
+step "the Save As dialog: fullscreen, maximised and back"
+toolbar_click 82
+wait_title "Save As"
+settled "Save As"
+each_state "Save As dialog"
+weston_key Escape
+settled "Escape on the Save As dialog"
+
+step "the main window: restored, maximised, fullscreen and back"
+each_state "main window"
+
+step "the balls still move"
+balls_move end
+
+step "SIGTERM ends it with exit code 0 and a quiet standard error"
+end_by_sigterm
+echo "wayland-states: all steps passed"
