@@ -37,6 +37,8 @@ id=$(basename "${entries[0]}" .desktop)
 metainfo=$scratch/usr/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || { echo "$metainfo does not have the id $id" >&2; exit 1; }
 grep -qx "Icon=$id" "${entries[0]}" || { echo "the desktop entry's icon is not named $id" >&2; exit 1; }
+# Docks tie the window (WM_CLASS "caromix", "Caromix") to its launcher.
+grep -qx "StartupWMClass=Caromix" "${entries[0]}" || { echo "the desktop entry does not name the window's class" >&2; exit 1; }
 for size in 16 24 32 48; do
   [ -f "$scratch/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || { echo "no $size-pixel icon $id" >&2; exit 1; }
 done
@@ -87,8 +89,11 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>/dev/null)
 
 # The man page names every option that --help lists.
 manual=$(zcat "$scratch/usr/share/man/man1/caromix.1.gz" | sed 's/\\-/-/g')
-for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>/dev/null | grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr -d ,); do
+for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>/dev/null | grep -oE '^ +(-[a-z], )?--[a-z-]*' | tr -d ,); do
   grep -qe "$option" <<<"$manual" || { echo "the man page does not name $option" >&2; exit 1; }
+done
+for section in "EXIT STATUS" SIGNALS ENVIRONMENT FILES "SEE ALSO"; do
+  grep -q "^\.SH $section\$" <<<"$manual" || { echo "the man page has no $section" >&2; exit 1; }
 done
 # The unpacked program's About box opens the documents of the unpacked tree,
 # not those of the source tree that it was built from.

@@ -26,6 +26,7 @@ version=$(project_version)
 step "without a display, --help, --version and bad arguments are answered"
 run help 0 "${no_display[@]}" "$bin" --help
 grep -q -- '--version' "$out/help.out" || fail "--help does not list --version"
+grep -qE '^ +-- +' "$out/help.out" || fail "--help does not name --, the end of the options"
 run version 0 "${no_display[@]}" "$bin" --version
 [ "$(cat "$out/version.out")" = "Caromix $version" ] || fail "--version printed '$(cat "$out/version.out")'"
 for bad in --bogus -reverse -style; do
