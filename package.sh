@@ -14,9 +14,11 @@ ensure_packages "${caromix_packages[@]}"
 # relative ones, so the program is the same wherever the tree is.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 # Only what the package holds is built: the program and the compressed
-# documents, not the tools.
+# documents, not the tools. No precompiled headers: with them the debug
+# information differs between a build through ccache and one without.
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCAROMIX_BUILD_TESTS=OFF -DCAROMIX_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DCAROMIX_DOCS_FROM_BUILD_TREE=OFF \
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" "$@"
 cmake --build build-package -j "$(nproc)" --target caromix caromix_dist
 # The same commit gives the same packages, to the byte: every time stamp in

@@ -80,7 +80,10 @@ plain() {
 package() {
   # The packaged program has build flags of its own (the distribution's
   # hardening), so it is built apart, in build-package/.
-  ./package.sh -DCAROMIX_WERROR=ON "${launcher[@]}"
+  # ccache's base folder would hand the compiler relative paths, which the
+  # debug information then keeps: the package would differ from a build
+  # without ccache.
+  env -u CCACHE_BASEDIR ./package.sh -DCAROMIX_WERROR=ON "${launcher[@]}"
   tools/check_package.sh build-package/caromix_*.deb
 }
 
