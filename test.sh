@@ -3,7 +3,7 @@
 #
 # Builds Caromix and runs its tests, in these builds:
 #   build/       the plain build: every test
-#   package      the plain build's Debian package, made and checked by
+#   package      the Debian package (package.sh), made and checked by
 #                tools/check_package.sh
 #   build-tsan/  clang with ThreadSanitizer and its lock analysis
 #                (-Wthread-safety, so every target must compile without a
@@ -78,12 +78,13 @@ plain() {
 }
 
 package() {
-  # The plain build's program, built here too when the plain tests are not run.
-  configure build
-  cmake --build build -j "$jobs"
-  rm -f build/caromix_*.deb
-  (cd build && cpack -G DEB)
-  tools/check_package.sh build/caromix_*.deb
+  # The packaged program has build flags of its own (the distribution's
+  # hardening), so it is built apart, in build-package/.
+  # ccache's base folder would hand the compiler relative paths, which the
+  # debug information then keeps: the package would differ from a build
+  # without ccache.
+  env -u CCACHE_BASEDIR ./package.sh -DCAROMIX_WERROR=ON "${launcher[@]}"
+  tools/check_package.sh build-package/caromix_*.deb
 }
 
 # One clang build is both the ThreadSanitizer run and the lock analysis,

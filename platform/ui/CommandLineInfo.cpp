@@ -75,6 +75,7 @@ std::wstring CCommandLineInfo::GetUsage(const std::wstring& strProgram, const st
                                                    : std::wstring(L"  -") + flag.pszLong + L" " + flag.pszValue,
                           flag.pszHelp);
     }
+    rows.emplace_back(L"  --", L"Ends the options: what follows is a file name.");
     rows.emplace_back(L"  file", L"The document to open.");
     // Every description starts in one column, two spaces past the longest name.
     std::size_t nColumn = 18;
@@ -82,7 +83,7 @@ std::wstring CCommandLineInfo::GetUsage(const std::wstring& strProgram, const st
 
     std::wstring usage = L"Usage: " + strProgram + L" [options] [file]\n" + strAppName + L"\n\nOptions:\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + 1 == rows.size()) usage += L"\nArguments:\n";
+        if (i + 2 == rows.size()) usage += L"\nArguments:\n";
         std::wstring names = rows[i].first;
         names.resize(nColumn, L' ');
         usage += names + rows[i].second + L"\n";

@@ -24,6 +24,9 @@ function(afx_install_desktop_program)
   set(entry_comment "${P_COMMENT}")
   set(entry_exec "${exe}")
   set(entry_icon "${P_ID}")
+  # Docks tie a window to its entry by the class of its WM_CLASS, which Qt
+  # sets to the application name: the framework's NAME.
+  set(entry_wm_class "${P_NAME}")
   list(JOIN P_CATEGORIES ";" entry_categories)
   string(APPEND entry_categories ";")
   list(JOIN P_KEYWORDS ";" entry_keywords)

@@ -33,7 +33,8 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
 fs::path FindDocumentFolder(const fs::path& exeDir, const RES_DOCUMENTS& documents) {
     const fs::path installed = Resolved(exeDir / documents.pszInstalled);
     std::error_code error;
-    if (!fs::is_directory(installed, error) && IsWithin(exeDir, documents.pszBuildTree)) {
+    if (!fs::is_directory(installed, error) && *documents.pszBuildTree != L'\0' &&
+        IsWithin(exeDir, documents.pszBuildTree)) {
         return Resolved(documents.pszSourceTree);
     }
     return installed;

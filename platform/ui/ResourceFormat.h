@@ -95,8 +95,10 @@ struct RES_ICON {
 // moved; run from its build tree, in its source tree.
 struct RES_DOCUMENTS {
     const wchar_t* pszInstalled;   // relative to the executable's folder
-    const wchar_t* pszBuildTree;   // absolute
-    const wchar_t* pszSourceTree;  // absolute
+    // Absolute; both empty in a program built to be installed only, which
+    // then names no folder of the machine it was built on.
+    const wchar_t* pszBuildTree;
+    const wchar_t* pszSourceTree;
 };
 
 struct RESOURCE_MODULE {

@@ -46,6 +46,7 @@ int AfxWinMain(int argc, char* argv[]) {
         pApp->ProcessShellCommand(cmdInfo);
         return pApp->ExitInstance();
     }
+    AfxEndWhenNoDisplay(toolkitArgs);
     QApplication qtApp(nToolkitArgc, toolkitArgv.data());
     // The program ends when its main window is destroyed, not when the
     // last window closes.

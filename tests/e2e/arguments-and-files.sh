@@ -26,6 +26,7 @@ version=$(project_version)
 step "without a display, --help, --version and bad arguments are answered"
 run help 0 "${no_display[@]}" "$bin" --help
 grep -q -- '--version' "$out/help.out" || fail "--help does not list --version"
+grep -qE '^ +-- +' "$out/help.out" || fail "--help does not name --, the end of the options"
 run version 0 "${no_display[@]}" "$bin" --version
 [ "$(cat "$out/version.out")" = "Caromix $version" ] || fail "--version printed '$(cat "$out/version.out")'"
 for bad in --bogus -reverse -style; do
@@ -33,6 +34,24 @@ for bad in --bogus -reverse -style; do
   grep -q -- "'$bad'" "$out/bad$bad.err" || fail "the error does not name $bad"
 done
 run two-files 2 "${no_display[@]}" "$bin" -- -style plain.txt
+
+step "without a display to open, one line says which is missing, and the exit code is 1"
+# A runtime directory of its own, which the Wayland client library wants.
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# name | environment | arguments | the line on stderr
+while IFS='|' read -r name environment arguments line; do
+  # shellcheck disable=SC2086 # both are lists of words
+  run "$name" 1 "${no_display[@]}" $environment "$bin" $arguments
+  [ "$(cat "$out/$name.err")" = "caromix: $line" ] || fail "$name: stderr held '$(cat "$out/$name.err")'"
+done <<'CASES'
+none|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
+x11-unreachable|DISPLAY=:99||cannot open X display :99
+x11-option||--display :98|cannot open X display :98
+wayland-unreachable|WAYLAND_DISPLAY=nonexistent QT_QPA_PLATFORM=wayland||cannot open Wayland display nonexistent
+wayland-option|WAYLAND_DISPLAY=nonexistent|--platform wayland|cannot open Wayland display nonexistent
+wayland-then-x11|WAYLAND_DISPLAY=nonexistent||cannot open Wayland display nonexistent; DISPLAY is not set
+CASES
 
 start_display
 

@@ -1,16 +1,31 @@
-// What the program does when its display goes away under it (the X server
-// ends, or a window manager's "force quit" closes the connection).
+// What the program does when it has no display: none to open at the start,
+// or the one it has goes away under it (the X server ends, or a window
+// manager's "force quit" closes the connection). Either way it says what is
+// missing in one line on the standard error and ends with
+// kExitDisplayLost, as the man page promises.
 //
-// Qt's X11 platform reports a broken connection with a warning and then
-// calls exit(), which would run the static destructors while windows and
-// ball threads still live. Installed, the handler below sees that warning
-// first, on the GUI thread, with Qt still whole: it ends the session of the
-// main window (its view stops its work), saves the profile through
-// ExitInstance, says so in one line on the standard error and ends the
-// process with kExitDisplayLost, running no destructor.
+// At the start, Qt finds no platform that it can open and aborts with a
+// fatal message of several lines. The handler installed before the Qt
+// application object is made keeps Qt's messages back while it is made,
+// and on the fatal one writes its own line instead and ends the process.
+//
+// Later, Qt's X11 platform reports a broken connection with a warning and
+// then calls exit(), which would run the static destructors while windows
+// and ball threads still live. The handler sees that warning first, on the
+// GUI thread, with Qt still whole: it ends the session of the main window
+// (its view stops its work), saves the profile through ExitInstance, says
+// so and ends the process, running no destructor.
 #pragma once
+
+#include <string>
+#include <vector>
 
 constexpr int kExitDisplayLost = 1;
 
-// Call once, after the Qt application object exists.
+// Call just before the Qt application object is made, with the arguments
+// that it gets (Qt's spelling: "-display", "-platform" and their values).
+void AfxEndWhenNoDisplay(const std::vector<std::string>& toolkitArgs);
+
+// Call once the Qt application object exists: Qt's messages of the start go
+// out as they would have, and the watch for a lost display begins.
 void AfxEndWhenDisplayIsLost();
