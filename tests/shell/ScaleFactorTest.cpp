@@ -1,8 +1,10 @@
-// The toolbar and the help list at the scale factors of today's screens,
-// rendered as the screen shows them: no image is interpolated and every
-// line is whole, on every side.
+// The toolbar, the help list and the dialogs' icon at the scale factors of
+// today's screens, rendered as the screen shows them: no image is
+// interpolated and every line is whole, on every side.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPainter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/AboutDlg.h"
 #include "tests/shell/HelpDialogFixture.h"
 
 namespace {
@@ -33,6 +36,15 @@ QRect DeviceArea(const QWidget* pWidget, qreal fFactor) {
     const QSizeF size = QSizeF(pWidget->size()) * fFactor;
     return QRect(QPoint(int(std::ceil(at.x())), int(std::ceil(at.y()))),
                  QPoint(int(std::floor(at.x() + size.width())) - 1, int(std::floor(at.y() + size.height())) - 1));
+}
+
+// The device pixels that Qt gives pWidget in its window's image: its edges
+// rounded.
+QRect DevicePlace(const QWidget* pWidget, qreal fFactor) {
+    const QRectF place = QRectF(QRect(pWidget->mapTo(pWidget->window(), QPoint(0, 0)), pWidget->size()));
+    const QRectF device(place.topLeft() * fFactor, place.size() * fFactor);
+    return QRect(QPoint(qRound(device.left()), qRound(device.top())),
+                 QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
 }
 
 std::size_t ColoursIn(const QImage& image, const QRect& area) {
@@ -63,6 +75,49 @@ std::string Show(const std::vector<int>& runs) {
     std::string text;
     for (int n : runs) text += std::to_string(n) + " ";
     return text;
+}
+
+// The pictures of the program's icon, each at its own size, as they show
+// on background.
+std::vector<QImage> IconPictures(QRgb background) {
+    std::vector<QImage> pictures;
+    for (const RES_ICONIMAGE& picture : g_resCaromix.FindIcon(IDR_MAINFRAME)->images) {
+        QImage shown(picture.cx, picture.cy, QImage::Format_RGB32);
+        shown.fill(background);
+        QPainter(&shown).drawImage(0, 0, QImage::fromData(picture.png.data(), int(picture.png.size()), "PNG"));
+        pictures.push_back(shown);
+    }
+    return pictures;
+}
+
+// Whether area of image shows picture with each of its pixels an n by n
+// square of device pixels, its top left at at, and background around it.
+bool ShowsMagnified(const QImage& image, const QRect& area, const QImage& picture, int n, QPoint at, QRgb background) {
+    const QRect rcPicture(at, picture.size() * n);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint in = QPoint(x, y) - at;
+            const QRgb expected = rcPicture.contains(x, y) ? picture.pixel(in.x() / n, in.y() / n) : background;
+            if (image.pixel(x, y) != expected) return false;
+        }
+    }
+    return true;
+}
+
+// The side of the picture, magnified by a whole number, that area of image
+// shows; 0 where it shows none of them so.
+int MagnifiedSide(const QImage& image, const QRect& area, const std::vector<QImage>& pictures, QRgb background) {
+    for (const QImage& picture : pictures) {
+        for (int n = 1; picture.width() * n <= area.width() && picture.height() * n <= area.height(); ++n) {
+            const QSize size = picture.size() * n;
+            for (int y = area.top(); y + size.height() <= area.bottom() + 1; ++y) {
+                for (int x = area.left(); x + size.width() <= area.right() + 1; ++x) {
+                    if (ShowsMagnified(image, area, picture, n, {x, y}, background)) return size.width();
+                }
+            }
+        }
+    }
+    return 0;
 }
 
 using ScaleFactorTest = HelpDialogTest;
@@ -129,6 +184,34 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
         EXPECT_EQ(rowLines, std::vector<int>(std::size_t(nRows), nWidth)) << "factor " << fFactor;
         EXPECT_EQ(columnLines, std::vector<int>(std::size_t(pList->model()->columnCount()), nWidth))
             << "factor " << fFactor;
+    }
+}
+
+// The icon of the help dialog and of the About box shows, at every factor,
+// one of the icon's pictures at the largest whole multiple of its size
+// that fits in its place, on the dialog's background.
+TEST_F(ScaleFactorTest, TheDialogsIconIsNeverInterpolated) {
+    ASSERT_TRUE(ShowHelp());
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(CAboutDlg::IDD, Frame()));
+    for (QWidget* pDialog : {HelpWidget(), CNativeWindow::WidgetOf(&about)}) {
+        const QList<QLabel*> labels = pDialog->findChildren<QLabel*>();
+        const auto it =
+            std::find_if(labels.begin(), labels.end(), [](const QLabel* p) { return !p->pixmap().isNull(); });
+        ASSERT_NE(it, labels.end());
+        const QRgb background = pDialog->palette().color(QPalette::Window).rgb();
+        const std::vector<QImage> pictures = IconPictures(background);
+        const std::size_t nPlain = ColoursIn(Render(pDialog, 1.0), DeviceArea(*it, 1.0));
+        for (qreal fFactor : kFactors) {
+            const QImage image = Render(pDialog, fFactor);
+            const QRect rc = DevicePlace(*it, fFactor);
+            int nLargest = 0;
+            for (const QImage& picture : pictures)
+                nLargest = std::max(nLargest, rc.width() / picture.width() * picture.width());
+            EXPECT_EQ(MagnifiedSide(image, rc, pictures, background), nLargest)
+                << pDialog->windowTitle().toStdString() << ", factor " << fFactor << ": " << ColoursIn(image, rc)
+                << " colours in the icon's place of " << rc.width() << " pixels, " << nPlain << " at 1";
+        }
     }
 }
 

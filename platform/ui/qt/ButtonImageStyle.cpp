@@ -38,8 +38,5 @@ void CButtonImageStyle::drawControl(ControlElement element, const QStyleOption* 
     const QRect rcDevice = DeviceRect(*pPainter, rcFace);
     const int nFits = std::min(rcDevice.width() / image.width(), rcDevice.height() / image.height());
     const int nTimes = std::max(1, std::min(int(std::lround(DeviceScale(*pPainter))), nFits));
-    const QImage scaled = image.scaled(image.size() * nTimes, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QPoint at = rcDevice.center() - QPoint(scaled.width() - 1, scaled.height() - 1) / 2;
-    const CDevicePixelScope devicePixels(*pPainter);
-    pPainter->drawImage(at, scaled);
+    DrawMagnified(*pPainter, rcDevice, image, nTimes);
 }

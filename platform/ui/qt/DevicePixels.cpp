@@ -27,6 +27,15 @@ QRect DeviceLine(const QPainter& painter, const QRectF& rect) {
     return line;
 }
 
+void DrawMagnified(QPainter& painter, const QRect& rcDevice, const QImage& image, int nTimes) {
+    const QImage scaled = image.scaled(image.size() * nTimes, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Halves rounded down: QPoint's division rounds half up, a pixel off.
+    const QPoint at =
+        rcDevice.topLeft() + QPoint((rcDevice.width() - scaled.width()) / 2, (rcDevice.height() - scaled.height()) / 2);
+    const CDevicePixelScope devicePixels(painter);
+    painter.drawImage(at, scaled);
+}
+
 CDevicePixelScope::CDevicePixelScope(QPainter& painter) : m_painter(painter) {
     m_painter.save();
     m_painter.setWorldTransform(m_painter.deviceTransform().inverted() * m_painter.worldTransform());

@@ -7,6 +7,7 @@
 // Inside platform/ui only; GUI thread only.
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -24,6 +25,10 @@ int DeviceLineWidth(const QPainter& painter);
 // The device pixels of such a line (rect one pixel tall or wide),
 // DeviceLineWidth across from where the line starts.
 QRect DeviceLine(const QPainter& painter, const QRectF& rect);
+
+// Draws image with each of its pixels an nTimes by nTimes square of device
+// pixels, never interpolated, centred on rcDevice (device pixels).
+void DrawMagnified(QPainter& painter, const QRect& rcDevice, const QImage& image, int nTimes);
 
 // While it lives, the painter's coordinates are device pixels, unscaled,
 // and nothing is antialiased.

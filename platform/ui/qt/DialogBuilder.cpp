@@ -16,6 +16,7 @@
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/NativeWindow.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/StaticIcon.h"
 
 namespace {
 
@@ -58,13 +59,11 @@ QWidget* MakeButton(const RES_DLGITEM& item, QWidget* pDialog) {
 }
 
 QWidget* MakeStatic(const RES_DLGITEM& item, QWidget* pDialog) {
-    auto* pLabel = new QLabel(pDialog);
     const DWORD dwType = item.style & SS_TYPEMASK;
     if (dwType == SS_ICON) {
-        const QIcon icon = IconImage(LoadIcon(AfxGetInstanceHandle(), item.nImageID));
-        pLabel->setPixmap(icon.pixmap(kIconSize, kIconSize));
-        return pLabel;
+        return new CStaticIcon(IconImage(LoadIcon(AfxGetInstanceHandle(), item.nImageID)), kIconSize, pDialog);
     }
+    auto* pLabel = new QLabel(pDialog);
     const QString text = ToQString(item.pszText);
     pLabel->setText((item.style & SS_NOPREFIX) != 0 ? text : WithoutPrefixes(text));
     pLabel->setTextFormat(Qt::PlainText);
