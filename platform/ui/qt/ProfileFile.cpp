@@ -84,6 +84,11 @@ std::wstring ScanLines(int fd, const std::function<bool(QByteArrayView, bool)>& 
                 pos = end;
                 continue;
             }
+            if (head.isEmpty() && end - pos <= kMaxHead && newline >= 0) {  // the common case: no copy
+                onLine(bytes.sliced(pos, end - pos), true);
+                pos = end;
+                continue;
+            }
             const qsizetype nTake = std::min(end - pos, kMaxHead - head.size());
             head.append(bytes.constData() + pos, nTake);
             pos += nTake;
@@ -131,13 +136,17 @@ public:
     IniLine Follow(QByteArrayView head, bool bWhole) {
         if (m_nLines++ == 0 && head.startsWith("\xEF\xBB\xBF")) head = head.sliced(3);
         if (bWhole && m_eol.isEmpty() && head.endsWith('\n')) m_eol = head.endsWith("\r\n") ? "\r\n" : "\n";
+        // Another group's entries are only passed over: their names are
+        // not read.
+        const QByteArrayView trimmed = head.trimmed();
+        m_bLastBlank = bWhole && trimmed.isEmpty();
+        if (m_bSeenContent && !m_bInGroup && !trimmed.startsWith('[')) return IniLine{};
         IniLine line = ReadIniLine(head, bWhole);
         if (line.kind == IniLine::Group) m_bInGroup = line.name == m_group.name;
         if (!m_bSeenContent && line.kind != IniLine::Blank && line.kind != IniLine::Comment) {
             m_bSeenContent = true;
             m_bIni = line.kind == IniLine::Group;
         }
-        m_bLastBlank = line.kind == IniLine::Blank;
         return line;
     }
     bool IsOwned(const IniLine& line) const {
