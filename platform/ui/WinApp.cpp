@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSettings>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +16,8 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SingleDocTemplate.h"
 #include "platform/ui/qt/ProfileFile.h"
+#include "platform/ui/qt/ProfilePlace.h"
+#include "platform/ui/qt/ProfileValue.h"
 #include "platform/ui/qt/QtText.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -27,10 +28,14 @@ END_MESSAGE_MAP()
 
 namespace {
 CWinApp* g_pApp = nullptr;
-const QString kRecentFileSection = QStringLiteral("Recent File List");
-// No line of the profile that is longer can hold a path within the system's
-// limit: the file spells each byte of a path with at most 6 characters.
-constexpr qsizetype kMaxProfileLine = 8 * PATH_MAX;
+
+// The part of the profile that is the program's: File1 to FileN of the
+// group "Recent File List".
+ProfileGroup RecentFileGroup(UINT nMaxMRU) {
+    ProfileGroup group{QStringLiteral("Recent File List"), {}};
+    for (UINT i = 1; i <= nMaxMRU; ++i) group.keys.append(QStringLiteral("File%1").arg(i));
+    return group;
+}
 
 // Exit codes of a program that ends before its window opens.
 constexpr int kExitFailure = 1;  // the shell command could not be carried out
@@ -46,6 +51,9 @@ bool Print(std::FILE* pFile, const std::wstring& text) {
 
 // The name that the program was started by, as usage texts show it.
 std::wstring ProgramName() { return FromQString(QFileInfo(QCoreApplication::applicationFilePath()).fileName()); }
+
+// One line on the standard error, in the program's name.
+void Say(const std::wstring& text) { Print(stderr, ProgramName() + L": " + text + L"\n"); }
 
 }  // namespace
 
@@ -157,31 +165,38 @@ void CWinApp::SetRegistryKey(const wchar_t* lpszRegistryKey) {
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     m_nMaxMRU = nMaxMRU;
     m_recentFiles.clear();
-    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
-    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kRecentFileSection);
-    for (UINT i = 1; i <= m_nMaxMRU; ++i) {
-        const std::wstring file = FileNameFromProfile(settings.value(QStringLiteral("File%1").arg(i)));
+    m_bProfileUsable = false;
+    const ProfilePlace place = FindProfilePlace(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    if (place.path.isEmpty()) {
+        Say(L"no place for the profile (" + place.why + L"); recent files are not kept");
+        return;
+    }
+    const ProfileGroup group = RecentFileGroup(m_nMaxMRU);
+    const ProfileEntries read = ReadProfileEntries(place.path, group);
+    if (read.bRefused) {
+        Say(L"the profile " + FromQString(place.path) + L" is left as it is: " + read.why);
+        return;
+    }
+    m_bProfileUsable = true;
+    for (const QString& key : group.keys) {
+        const auto it = read.values.find(key);
+        const std::wstring file = it != read.values.end() ? FileNameFromProfileValue(it->second) : L"";
         if (!file.empty()) m_recentFiles.push_back(file);
     }
 }
 
 void CWinApp::SaveStdProfileSettings() const {
-    if (m_nMaxMRU == 0) return;
-    // QSettings reads the file again before it writes it.
-    const QString path = ProfileFilePath(ToQString(m_strRegistryKey), ToQString(m_strAppName));
-    if (!DropOverlongProfileLines(path, kMaxProfileLine)) return;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kRecentFileSection);
-    for (UINT i = 1; i <= m_nMaxMRU; ++i) {
-        const QString key = QStringLiteral("File%1").arg(i);
-        if (i <= m_recentFiles.size()) {
-            settings.setValue(key, FileNameToProfile(m_recentFiles[i - 1]));
-        } else {
-            settings.remove(key);
-        }
+    if (m_nMaxMRU == 0 || !m_bProfileUsable) return;
+    const ProfilePlace place = FindProfilePlace(ToQString(m_strRegistryKey), ToQString(m_strAppName));
+    const ProfileGroup group = RecentFileGroup(m_nMaxMRU);
+    std::vector<std::pair<QString, QByteArray>> entries;
+    for (std::size_t i = 0; i < m_recentFiles.size(); ++i) {
+        entries.emplace_back(group.keys[qsizetype(i)], FileNameToProfileValue(m_recentFiles[i]));
     }
+    std::wstring why = place.path.isEmpty() ? place.why : L"";
+    if (why.empty() && !entries.empty()) why = MakeProfileFolders(place);
+    if (why.empty()) why = ReplaceProfileEntries(place.path, group, entries);
+    if (!why.empty()) Say(L"the recent-file list was not saved to " + FromQString(place.path) + L": " + why);
 }
 
 void CWinApp::AddToRecentFileList(const std::wstring& pathName) {

@@ -52,7 +52,9 @@ public:
 
     // The profile lives under this key and the application's name.
     void SetRegistryKey(const wchar_t* lpszRegistryKey);
-    // Loads the recent-file list, of at most nMaxMRU files.
+    // Loads the recent-file list, of at most nMaxMRU files. Where there is
+    // no profile to use (no place for it, or a file that is not one), says
+    // so on the standard error, and the list is not saved.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void AddToRecentFileList(const std::wstring& pathName);
     const std::vector<std::wstring>& GetRecentFileList() const { return m_recentFiles; }
@@ -79,6 +81,8 @@ private:
     std::vector<std::wstring> m_args;
     std::vector<std::wstring> m_recentFiles;
     UINT m_nMaxMRU = 0;
+    // The profile was there to be read, or can be made: saving may write it.
+    bool m_bProfileUsable = false;
     int m_nExitCode = 0;
 };
 

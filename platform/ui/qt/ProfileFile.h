@@ -1,27 +1,45 @@
-// The profile's file: QSettings' format at the place where QSettings keeps
-// an application's settings ($XDG_CONFIG_HOME/ORGANISATION/APPLICATION.conf).
-// QSettings reads a file whole, and once more before it writes, so a file
-// that someone has filled with one huge line would be held whole twice.
-// Lines too long for any entry of ours are therefore dropped from the file
-// first, reading it piece by piece.
+// The profile's file: an INI file of which the program owns a few keys of
+// one group. It is read and rewritten line by line, in pieces, so that what
+// else the file holds costs neither memory nor more than one pass: every
+// line that the program does not own is kept byte for byte, comments, other
+// groups, lines without '=', line ends and all.
+//
+// A file that does not read as an INI file (a NUL byte in it, or a first
+// line that is neither blank, a comment nor a [group]) is never rewritten.
+// A rewrite replaces the file whole (QSaveFile: a temporary file beside it,
+// synced, renamed over it), so that a failure leaves the old one as it was.
+// A symbolic link is followed, as dotfile managers expect: the link stays,
+// and its target is replaced beside the target.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-QString ProfileFilePath(const QString& organisation, const QString& application);
+struct ProfileGroup {
+    QString name;
+    QStringList keys;  // the keys of the group that the program owns
+};
 
-// Rewrites the file without its lines of more than nMaxLine bytes, never
-// holding one of those whole; leaves it untouched when it has none. False
-// when the file must not be used: it is no regular file, or a long line is
-// in it and it cannot be rewritten.
-bool DropOverlongProfileLines(const QString& path, qsizetype nMaxLine);
+struct ProfileEntries {
+    bool bRefused = false;  // the file must not be used
+    std::wstring why;       // when refused, why, as a phrase
+    // The owned keys that the file holds, each with the value as the file
+    // spells it; empty for a line too long to be any value of ours.
+    std::map<QString, QByteArray> values;
+};
 
-// A file name as the profile keeps it: text when its bytes are UTF-8, and
-// the bytes themselves otherwise.
-QVariant FileNameToProfile(const std::wstring& pathName);
-// The file name of a profile value; empty for a value that cannot be a path
-// (empty, with a NUL in it, or at least the system's path limit long).
-std::wstring FileNameFromProfile(const QVariant& value);
+// Nothing is refused for a file that is not there.
+ProfileEntries ReadProfileEntries(const QString& path, const ProfileGroup& group);
+
+// Writes the owned keys as entries, (key, spelled value) in this order, right
+// below the group's first [name] line (or in a new group at the end), with
+// the file's own line end, and drops every other line of an owned key.
+// Leaves a file that already holds just these entries alone. Empty, or why
+// the file was not written, as a phrase.
+std::wstring ReplaceProfileEntries(const QString& path, const ProfileGroup& group,
+                                   const std::vector<std::pair<QString, QByteArray>>& entries);

@@ -88,7 +88,7 @@ TEST_F(ProfileTest, LoadingReadsNoMoreThanTheLimit) {
     EXPECT_EQ(pApp->GetRecentFileList(), (std::vector<std::wstring>{File(6), File(5), File(4), File(3)}));
 }
 
-TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesTheFile) {
+TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesTheFileOnSaving) {
     const QString file = QDir(m_dir.path()).filePath(QString::fromStdWString(kKey) + "/ProfileTest.conf");
     {
         QSettings settings(file, QSettings::IniFormat);
@@ -104,7 +104,9 @@ TEST_F(ProfileTest, EntriesThatCannotBeAPathAreDroppedOnLoadAndAHugeOneLeavesThe
     const std::vector<std::wstring>& list = pApp->GetRecentFileList();
     // Not printed on failure: an entry may be megabytes long.
     EXPECT_TRUE(list == (std::vector<std::wstring>{L"/kept/first.txt", L"/kept/last.txt"})) << list.size() << " files";
+    pApp->ExitInstance();
     EXPECT_LT(QFileInfo(file).size(), 64 * 1024);
+    EXPECT_EQ(StartApp(5)->GetRecentFileList(), list);
 }
 
 TEST_F(ProfileTest, ANameThatIsNotUtf8ComesBackAsItWas) {
