@@ -35,7 +35,8 @@ public:
     BOOL LoadToolBar(UINT nIDResource);
 
     // The height of the buttons' area in pixels while the bar lies
-    // horizontally. Shows nothing: a hidden bar has it once it is shown.
+    // horizontally, but never less than the images' height: they are shown
+    // whole. Shows nothing: a hidden bar has it once it is shown.
     void SetHeight(int cyHeight);
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;

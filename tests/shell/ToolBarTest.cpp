@@ -4,10 +4,12 @@
 // the operations that the help dialog uses on it.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/DockBar.h"
 #include "tests/platform/ui/RunUntilIdle.h"
@@ -164,9 +166,9 @@ TEST_F(ToolBarTest, SetHeightDoesNotShowAHiddenToolBarAndShowsWithIt) {
     }
 }
 
-// Whether the button shows its image of the strip pixel for pixel somewhere
-// on its face: neither scaled nor cut.
-bool ShowsImageWhole(QToolButton* pButton, const QImage& image) {
+// Where the button shows its image of the strip pixel for pixel on its face
+// (neither scaled nor cut), in the button's coordinates; none when nowhere.
+std::optional<QRect> WhereImageShows(QToolButton* pButton, const QImage& image) {
     const QImage face = pButton->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     for (int dy = 0; dy + image.height() <= face.height(); ++dy) {
         for (int dx = 0; dx + image.width() <= face.width(); ++dx) {
@@ -177,10 +179,31 @@ bool ShowsImageWhole(QToolButton* pButton, const QImage& image) {
                     bSame = qAlpha(pixel) == 0 || face.pixel(dx + x, dy + y) == pixel;
                 }
             }
-            if (bSame) return true;
+            if (bSame) return QRect(QPoint(dx, dy), image.size());
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+// Every button shows its whole image, and every pixel of it lies inside the
+// bar and the dock bar around it, where the screen shows them.
+void ExpectImagesWholeInsideTheBar(const std::vector<QAction*>& actions, QToolBar* pButtons, QToolBar* pDockBar,
+                                   const RES_TOOLBAR& table) {
+    for (QAction* pAction : actions) {
+        auto* pButton = qobject_cast<QToolButton*>(pButtons->widgetForAction(pAction));
+        ASSERT_NE(pButton, nullptr);
+        // A disabled button shows the greyed image.
+        const QIcon::Mode mode = pAction->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QImage image = pAction->icon().pixmap(QSize(table.cx, table.cy), 1.0, mode).toImage();
+        const std::optional<QRect> shown = WhereImageShows(pButton, image.convertToFormat(QImage::Format_ARGB32));
+        ASSERT_TRUE(shown.has_value()) << pAction->data().toUInt();
+        const QRect inBar(pButton->mapTo(pButtons, shown->topLeft()), shown->size());
+        EXPECT_TRUE(pButtons->rect().contains(inBar))
+            << pAction->data().toUInt() << ": the image at y " << inBar.top() << ".." << inBar.bottom()
+            << " in a bar of " << pButtons->height();
+        const QRect inDock(pButton->mapTo(pDockBar, shown->topLeft()), shown->size());
+        EXPECT_TRUE(pDockBar->rect().contains(inDock)) << pAction->data().toUInt();
+    }
 }
 
 // The help dialog's Tool Bar row sets the height while the bar is hidden;
@@ -192,14 +215,35 @@ TEST_F(ToolBarTest, SetHeightLeavesTheButtonsImagesUnscaled) {
     Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     RunUntilIdle();
     ASSERT_EQ(Buttons()->height(), 20);
-    for (QAction* pAction : ButtonActions()) {
-        auto* pButton = qobject_cast<QToolButton*>(Buttons()->widgetForAction(pAction));
-        ASSERT_NE(pButton, nullptr);
-        // A disabled button shows the greyed image.
-        const QIcon::Mode mode = pAction->isEnabled() ? QIcon::Normal : QIcon::Disabled;
-        const QImage image = pAction->icon().pixmap(QSize(Table().cx, Table().cy), 1.0, mode).toImage();
-        EXPECT_TRUE(ShowsImageWhole(pButton, image.convertToFormat(QImage::Format_ARGB32))) << pAction->data().toUInt();
+    ExpectImagesWholeInsideTheBar(ButtonActions(), Buttons(), DockBar(), Table());
+}
+
+// Every height that the help dialog's row and View > Toolbar can give: the
+// bar as it starts, and 20 pixels set once or again while the bar is hidden,
+// with the bar shown between or not.
+TEST_F(ToolBarTest, EveryHeightTheHelpRowGivesKeepsTheImagesInsideTheBar) {
+    CToolBar& bar = Frame()->m_ToolBar;
+    RunUntilIdle();
+    ExpectImagesWholeInsideTheBar(ButtonActions(), Buttons(), DockBar(), Table());
+    for (int nRuns : {1, 2}) {
+        bar.GetParent()->ShowWindow(SW_HIDE);
+        for (int i = 0; i < nRuns; ++i) bar.SetHeight(20);
+        Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+        RunUntilIdle();
+        SCOPED_TRACE(nRuns);
+        ExpectImagesWholeInsideTheBar(ButtonActions(), Buttons(), DockBar(), Table());
     }
+}
+
+// Asked for less than the images' height, the bar grows to them.
+TEST_F(ToolBarTest, ABarSetLowerThanItsImagesGrowsToThem) {
+    CToolBar& bar = Frame()->m_ToolBar;
+    bar.GetParent()->ShowWindow(SW_HIDE);
+    bar.SetHeight(Table().cy - 5);
+    Frame()->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    RunUntilIdle();
+    EXPECT_EQ(Buttons()->height(), Table().cy);
+    ExpectImagesWholeInsideTheBar(ButtonActions(), Buttons(), DockBar(), Table());
 }
 
 TEST_F(ToolBarTest, DocksAtAnySideLyingAlongIt) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/ControlBar.h"
@@ -37,10 +38,13 @@ void CBarButtons::SetHeight(int cyHeight) {
 void CBarButtons::ApplyHeight() {
     if (m_cyHeight > 0 && m_pToolBar->orientation() == Qt::Horizontal) {
         // The buttons take the whole height: with the bar's margins above and
-        // below them, a bar of 20 pixels would leave them too little room,
-        // and Qt would shrink their images to fit.
-        m_pToolBar->layout()->setContentsMargins(m_styleMargins.left(), 0, m_styleMargins.right(), 0);
-        m_pToolBar->setFixedHeight(m_cyHeight);
+        // below them, a bar of 20 pixels would leave them too little room.
+        // No margin at the sides either: Qt's toolbar layout reads the left
+        // margin as the row's top and the top margin as its start, so only
+        // equal margins place the buttons inside the bar. A bar lower than
+        // the images grows to them, since they are never cut.
+        m_pToolBar->layout()->setContentsMargins(0, 0, 0, 0);
+        m_pToolBar->setFixedHeight(std::max(m_cyHeight, m_pToolBar->iconSize().height()));
     } else {
         m_pToolBar->layout()->setContentsMargins(m_styleMargins);
         m_pToolBar->setMinimumHeight(0);

@@ -19,7 +19,7 @@ public:
 
     // Adds the button of pAction: a flat button when bFlat.
     void AddButton(QAction* pAction, bool bFlat);
-    // 0: the height that the buttons need.
+    // At least the images' height; 0: the height that the buttons need.
     void SetHeight(int cyHeight);
 
 protected:
