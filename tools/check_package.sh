@@ -39,9 +39,13 @@ grep -q "<id>$id</id>" "$metainfo" || { echo "$metainfo does not have the id $id
 grep -qx "Icon=$id" "${entries[0]}" || { echo "the desktop entry's icon is not named $id" >&2; exit 1; }
 # Docks tie the window (WM_CLASS "caromix", "Caromix") to its launcher.
 grep -qx "StartupWMClass=Caromix" "${entries[0]}" || { echo "the desktop entry does not name the window's class" >&2; exit 1; }
-for size in 16 24 32 48; do
+# The icon at the sizes of panels, menus, docks and software centres, and
+# scalable; the metainfo names it for the software centre.
+for size in 16 24 32 48 64 128 256; do
   [ -f "$scratch/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || { echo "no $size-pixel icon $id" >&2; exit 1; }
 done
+[ -f "$scratch/usr/share/icons/hicolor/scalable/apps/$id.svg" ] || { echo "no scalable icon $id" >&2; exit 1; }
+grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || { echo "$metainfo does not name the icon $id" >&2; exit 1; }
 
 # The program is hardened as the distribution's are: relocations bound at
 # start and then read-only, the stack protector, and _FORTIFY_SOURCE's
