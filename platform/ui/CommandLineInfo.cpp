@@ -37,13 +37,22 @@ void CCommandLineInfo::ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL bLas
         return;
     }
     if (bFlag) {
+        // A long option may carry its value after '=': --display=:1.
+        const std::size_t nEquals = param.find(L'=');
+        const bool bJoined = param.starts_with(L'-') && nEquals != std::wstring::npos;
+        const std::wstring name = bJoined ? param.substr(0, nEquals) : param;
         for (const Flag& flag : kFlags) {
-            if ((flag.pszShort != nullptr && param == flag.pszShort) || param == flag.pszLong) {
-                if (flag.pszValue == nullptr) {
-                    m_nShellCommand = flag.command;
-                } else if (bLast) {
+            if ((flag.pszShort != nullptr && !bJoined && name == flag.pszShort) || name == flag.pszLong) {
+                if (bJoined && flag.pszValue == nullptr) {
                     m_nShellCommand = AppBadArguments;
-                    m_strError = L"Option '-" + param + L"' needs a value.";
+                    m_strError = L"Option '-" + name + L"' takes no value.";
+                } else if (bJoined && nEquals + 1 < param.size()) {
+                    m_toolkitArgs.insert(m_toolkitArgs.end(), {flag.pszLong, param.substr(nEquals + 1)});
+                } else if (flag.pszValue == nullptr) {
+                    m_nShellCommand = flag.command;
+                } else if (bJoined || bLast) {
+                    m_nShellCommand = AppBadArguments;
+                    m_strError = L"Option '-" + name + L"' needs a value.";
                 } else {
                     m_strPendingOption = flag.pszLong;
                 }

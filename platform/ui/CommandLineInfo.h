@@ -5,7 +5,8 @@
 //   -h, --help        print how to call the program, and end it
 //   -v, --version     print the program's name and version, and end it
 //   --display NAME    the X display to show the windows on
-//   --platform NAME   the Qt platform plugin to use
+//   --platform NAME   the Qt platform plugin to use (both also as
+//                     --display=NAME, --platform=NAME)
 //   --                every argument after it is a file name
 // Any other argument that starts with '-', or a second file name, is an
 // error. The first argument that ends the program decides; later ones are

@@ -5,9 +5,14 @@
 
 #include <cerrno>
 
+namespace {
+bool g_bClosedAtStart[3] = {false, false, false};
+}  // namespace
+
 void AfxOpenStandardStreams() {
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        g_bClosedAtStart[fd] = true;
         const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         // The lowest free number is this one, as those below are open.
         if (opened >= 0 && opened != fd) {
@@ -16,3 +21,5 @@ void AfxOpenStandardStreams() {
         }
     }
 }
+
+bool AfxWasStreamClosed(int fd) { return fd >= 0 && fd <= 2 && g_bClosedAtStart[fd]; }

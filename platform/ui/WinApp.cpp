@@ -1,5 +1,6 @@
 #include "platform/ui/WinApp.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QFileInfo>
 #include <QThread>
@@ -15,6 +16,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SingleDocTemplate.h"
+#include "platform/ui/StandardStreams.h"
 #include "platform/ui/qt/ProfileFile.h"
 #include "platform/ui/qt/ProfilePlace.h"
 #include "platform/ui/qt/ProfileValue.h"
@@ -149,9 +151,11 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 
 void CWinApp::PrintAnswer(const std::wstring& text) {
     // An answer that did not arrive (a full disk, a reader that has gone)
-    // must not look like one that did.
-    if (Print(stdout, text)) return;
-    const int nError = errno;
+    // must not look like one that did. A closed standard output was put
+    // onto /dev/null, where every write succeeds.
+    const bool bClosed = AfxWasStreamClosed(STDOUT_FILENO);
+    if (!bClosed && Print(stdout, text)) return;
+    const int nError = bClosed ? EBADF : errno;
     Print(stderr, ProgramName() + L": write error: " + AfxFileNameFromBytes(std::strerror(nError)) + L"\n");
     m_nExitCode = kExitFailure;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of what a careless start hands the program: no display,
-# closed standard streams, arguments that Qt would take for its own, a file
+# a scale factor or a screen that cannot show it, closed standard streams, arguments that Qt would take for its own, a file
 # name that is not UTF-8, a named pipe. Every run has a deadline, since what
 # this guards against are hangs.
 #   arguments-and-files.sh CAROMIX_BINARY OUTPUT_DIR
@@ -55,8 +55,19 @@ CASES
 
 start_display
 
+step "a scale factor that no screen can show is refused at once, with one line and exit code 1"
+for factor in 0 -1 nan inf 1e308 1e-7 1000 0.2 33 abc; do
+  run "scale-$factor" 1 env QT_SCALE_FACTOR="$factor" "$bin"
+  [ "$(cat "$out/scale-$factor.err")" = "caromix: QT_SCALE_FACTOR=$factor cannot be shown: it must be a number from 0.25 to 32" ] ||
+    fail "QT_SCALE_FACTOR=$factor: stderr held '$(cat "$out/scale-$factor.err")'"
+done
+
 step "closed standard streams: the answer never goes into the display's socket"
-run closed-stdout 0 bash -c 'exec "$0" --version >&-' "$bin"
+for answer in --help --version; do
+  run "closed-stdout$answer" 1 bash -c 'exec "$0" "$1" >&-' "$bin" "$answer"
+  grep -q 'write error: Bad file descriptor' "$out/closed-stdout$answer.err" ||
+    fail "$answer into a closed stdout is not reported"
+done
 run closed-stderr 2 bash -c 'exec "$0" --bogus 2>&-' "$bin"
 run closed-stderr-empty-name 2 bash -c 'exec "$0" "" 2>&-' "$bin"
 run full-stdout 1 bash -c 'exec "$0" --version >/dev/full' "$bin"
@@ -92,6 +103,11 @@ profile latin1 | grep -qF 'caf\xe9.txt' || fail "caf\\xe9.txt was not opened: $(
 
 step "--display names the display, as the help says"
 opens display env -u DISPLAY "$bin" --display "$DISPLAY"
+opens display-joined env -u DISPLAY "$bin" --display="$DISPLAY"
+
+step "the sound ends of the scale factor's range show the window"
+opens scale-quarter env QT_SCALE_FACTOR=0.25 "$bin"
+opens scale-32 env QT_SCALE_FACTOR=32 "$bin"
 
 step "a named pipe is refused with a message, and nothing waits on it"
 XDG_CONFIG_HOME="$out/config-pipe" "$bin" pipe >"$out/pipe.log" 2>&1 &
@@ -100,4 +116,10 @@ box=$(wait_window '^Caromix$' "$deadline") || fail "no message about the pipe"
 xdotool windowfocus --sync "$box" key Return
 wait_end 5
 [ "$rc" -eq 1 ] || fail "exit code $rc after the pipe was refused, expected 1"
+step "a display of 8 bits a pixel, where Qt paints nothing, is refused with one line"
+stop_display
+start_xvfb 1600x1000x8
+run depth-8 1 "$bin"
+[ "$(cat "$out/depth-8.err")" = "caromix: the display has 8 bits a pixel; at least 15 are needed" ] ||
+  fail "on 8 bits a pixel, stderr held '$(cat "$out/depth-8.err")'"
 echo "arguments-and-files: all steps passed"

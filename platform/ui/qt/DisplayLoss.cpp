@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -34,8 +35,14 @@ bool IsDisplayLost() {
     return pConnection != nullptr && xcb_connection_has_error(pConnection) != 0;
 }
 
+// The program's own path, as Qt finds it, or before Qt is there, as it was
+// called.
+std::string g_strCalledAs;
+
 std::string ProgramName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLocal8Bit().toStdString();
+    const QString path = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationFilePath()
+                                                                 : QString::fromLocal8Bit(g_strCalledAs);
+    return QFileInfo(path).fileName().toLocal8Bit().toStdString();
 }
 
 std::string Environment(const char* pszName) {
@@ -77,6 +84,30 @@ std::string NoDisplayLine(const std::vector<std::string>& toolkitArgs) {
     std::_Exit(kExitDisplayLost);
 }
 
+// QT_SCALE_FACTOR device pixels to a logical one. At a quarter the text is
+// two pixels high; below it Qt's logical screen grows by the square (0.1
+// takes 700 MB, 1e-7 never shows the window), and 0 or nan has none; above 32 the smallest main window (its
+// bars, some 146 x 80 logical pixels) is wider than 4672 pixels, more than
+// any screen has, and 1000 would need gigabytes of backing store.
+constexpr double kMinScaleFactor = 0.25;
+constexpr double kMaxScaleFactor = 32;
+
+// Why QT_SCALE_FACTOR cannot be shown, or empty.
+std::string ScaleFactorFault() {
+    const QByteArray text = qgetenv("QT_SCALE_FACTOR");
+    if (text.isEmpty()) return "";
+    bool bNumber = false;
+    const double factor = text.toDouble(&bNumber);
+    // nan fails both comparisons, and is refused with the rest.
+    if (bNumber && factor >= kMinScaleFactor && factor <= kMaxScaleFactor) return "";
+    return "QT_SCALE_FACTOR=" + text.toStdString() + " cannot be shown: it must be a number from " +
+           QByteArray::number(kMinScaleFactor).toStdString() + " to " +
+           QByteArray::number(kMaxScaleFactor).toStdString();
+}
+
+// Fewer bits a pixel than this, and Qt's widgets paint nothing.
+constexpr int kMinScreenDepth = 15;
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (g_bStarting) {
         if (type == QtFatalMsg) EndWithoutDisplay(g_strNoDisplay);
@@ -97,6 +128,9 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 void AfxEndWhenNoDisplay(const std::vector<std::string>& toolkitArgs) {
+    if (!toolkitArgs.empty()) g_strCalledAs = toolkitArgs.front();
+    const std::string scaleFault = ScaleFactorFault();
+    if (!scaleFault.empty()) EndWithoutDisplay(scaleFault);
     g_strNoDisplay = NoDisplayLine(toolkitArgs);
     g_bStarting = true;
     g_pfnPreviousHandler = qInstallMessageHandler(&OnQtMessage);
@@ -107,4 +141,9 @@ void AfxEndWhenDisplayIsLost() {
     g_bStarting = false;
     for (const QString& message : g_heldMessages) std::fprintf(stderr, "%s\n", qPrintable(message));
     g_heldMessages.clear();
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    if (pScreen != nullptr && pScreen->depth() < kMinScreenDepth) {
+        EndWithoutDisplay("the display has " + std::to_string(pScreen->depth()) + " bits a pixel; at least " +
+                          std::to_string(kMinScreenDepth) + " are needed");
+    }
 }

@@ -1,5 +1,6 @@
-// What the program does when it has no display: none to open at the start,
-// or the one it has goes away under it (the X server ends, or a window
+// What the program does when it has no display that can show it: none to
+// open at the start, a QT_SCALE_FACTOR that no screen can show, a screen of
+// too few colours, or the display goes away under it (the X server ends, or a window
 // manager's "force quit" closes the connection). Either way it says what is
 // missing in one line on the standard error and ends with
 // kExitDisplayLost, as the man page promises.
@@ -24,8 +25,10 @@ constexpr int kExitDisplayLost = 1;
 
 // Call just before the Qt application object is made, with the arguments
 // that it gets (Qt's spelling: "-display", "-platform" and their values).
+// A scale factor out of range ends the program here.
 void AfxEndWhenNoDisplay(const std::vector<std::string>& toolkitArgs);
 
-// Call once the Qt application object exists: Qt's messages of the start go
-// out as they would have, and the watch for a lost display begins.
+// Call once the Qt application object exists, before any window: Qt's
+// messages of the start go out as they would have, a screen of too few bits
+// a pixel ends the program, and the watch for a lost display begins.
 void AfxEndWhenDisplayIsLost();

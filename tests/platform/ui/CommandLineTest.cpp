@@ -47,6 +47,18 @@ const ParseCase kParseCases[] = {
      L"",
      {L"-platform", L"offscreen", L"-display", L":2"}},
     {{L"-display", L":1"}, CCommandLineInfo::AppBadArguments, L"", L"-display"},  // Qt's spelling is not ours
+    {{L"--display=:1", L"x.txt"}, CCommandLineInfo::FileOpen, L"x.txt", L"", {L"-display", L":1"}},
+    {{L"--platform=offscreen", L"--display=:2"},
+     CCommandLineInfo::FileNew,
+     L"",
+     L"",
+     {L"-platform", L"offscreen", L"-display", L":2"}},
+    {{L"--display=", L"x.txt"}, CCommandLineInfo::AppBadArguments, L"", L"--display"},
+    {{L"--display=a=b"}, CCommandLineInfo::FileNew, L"", L"", {L"-display", L"a=b"}},
+    {{L"--help=yes"}, CCommandLineInfo::AppBadArguments, L"", L"--help"},
+    {{L"-h=yes"}, CCommandLineInfo::AppBadArguments, L"", L"-h=yes"},
+    {{L"--bogus=1"}, CCommandLineInfo::AppBadArguments, L"", L"--bogus=1"},
+    {{L"-display=:1"}, CCommandLineInfo::AppBadArguments, L"", L"-display=:1"},
     {{L"--", L"--display", L":1"}, CCommandLineInfo::AppBadArguments, L"--display", L":1"},
 };
 
