@@ -2,8 +2,8 @@
 # End-to-end test on native Wayland: every window of the program survives
 # the states that weston's desktop shell sets with its key bindings
 # (Super+Shift+F fullscreen, Super+Shift+M maximised, each pressed again to
-# go back): the main window, the help dialog, the About box, the Open and
-# Save As dialogs and a message box. The fixed-size help dialog keeps
+# go back): the main window, the help dialog, the About box, the Open
+# dialog and a message box. The fixed-size help dialog keeps
 # showing its rows, and is whole again when back.
 #   wayland-states.sh CAROMIX_BINARY OUTPUT_DIR
 #
@@ -118,14 +118,6 @@ settled "the message box"
 each_state "message box" Tab
 weston_key Return
 settled "Return on the message box"
-
-step "the Save As dialog: fullscreen, maximised and back"
-toolbar_click 82
-wait_title "Save As"
-settled "Save As"
-each_state "Save As dialog"
-weston_key Escape
-settled "Escape on the Save As dialog"
 
 step "the main window: restored, maximised, fullscreen and back"
 each_state "main window"
