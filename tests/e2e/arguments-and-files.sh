@@ -56,9 +56,9 @@ CASES
 start_display
 
 step "a scale factor that no screen can show is refused at once, with one line and exit code 1"
-for factor in 0 -1 nan inf 1e308 1e-7 1000 0.2 33 abc; do
+for factor in 0 -1 nan inf 1e308 1e-7 1000 0.005 33 abc; do
   run "scale-$factor" 1 env QT_SCALE_FACTOR="$factor" "$bin"
-  [ "$(cat "$out/scale-$factor.err")" = "caromix: QT_SCALE_FACTOR=$factor cannot be shown: it must be a number from 0.25 to 32" ] ||
+  [ "$(cat "$out/scale-$factor.err")" = "caromix: QT_SCALE_FACTOR=$factor cannot be shown: it must be a number from 0.01 to 32" ] ||
     fail "QT_SCALE_FACTOR=$factor: stderr held '$(cat "$out/scale-$factor.err")'"
 done
 
@@ -106,7 +106,7 @@ opens display env -u DISPLAY "$bin" --display "$DISPLAY"
 opens display-joined env -u DISPLAY "$bin" --display="$DISPLAY"
 
 step "the sound ends of the scale factor's range show the window"
-opens scale-quarter env QT_SCALE_FACTOR=0.25 "$bin"
+opens scale-hundredth env QT_SCALE_FACTOR=0.01 "$bin"
 opens scale-32 env QT_SCALE_FACTOR=32 "$bin"
 
 step "a named pipe is refused with a message, and nothing waits on it"

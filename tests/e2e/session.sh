@@ -24,14 +24,17 @@ cleanup_session() {
 trap cleanup_session EXIT
 
 # An X server of its own, so that nothing else on the machine interferes.
-# No key repeat (-r): on a loaded machine xdotool may hold a key longer than
-# the repeat delay, and the server would press it again.
+# No reset when the last client goes (-noreset): meanwhile the server would
+# refuse the next one, such as the window manager after the probe of
+# xdpyinfo, and on a loaded machine that lasts. No key repeat (-r): a loaded
+# machine may hold a key that xdotool sends longer than the repeat delay,
+# and the server would press it again.
 #   start_xvfb [SCREEN]: the screen as Xvfb spells it, 1280x1024x24 unless given
 start_xvfb() {
   # Xvfb picks a free display number itself and writes it to fd 3 once it
   # listens, so that tests running at the same time never share one.
   rm -f "$out/display.txt"
-  Xvfb -displayfd 3 -r -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -r -noreset -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$out/display.txt" >"$out/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$out/display.txt" ] && break; sleep 0.05; done
   [ -s "$out/display.txt" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"

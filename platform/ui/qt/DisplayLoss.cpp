@@ -84,12 +84,15 @@ std::string NoDisplayLine(const std::vector<std::string>& toolkitArgs) {
     std::_Exit(kExitDisplayLost);
 }
 
-// QT_SCALE_FACTOR device pixels to a logical one. At a quarter the text is
-// two pixels high; below it Qt's logical screen grows by the square (0.1
-// takes 700 MB, 1e-7 never shows the window), and 0 or nan has none; above 32 the smallest main window (its
-// bars, some 146 x 80 logical pixels) is wider than 4672 pixels, more than
-// any screen has, and 1000 would need gigabytes of backing store.
-constexpr double kMinScaleFactor = 0.25;
+// QT_SCALE_FACTOR device pixels to a logical one. Below 1 Qt's logical
+// screen grows by the square: at a hundredth (a logical screen of 128000 x
+// 102400 pixels on 1280 x 1024) the program still runs and takes commands,
+// its surface kept to what memory allows; far below it, 1e-7, the window
+// never shows, and 0 or nan has no size at all. Above 32 the smallest main
+// window (its bars, some 146 x 80 logical pixels) is wider than 4672
+// pixels, more than any screen has, and 1000 would need gigabytes of
+// backing store.
+constexpr double kMinScaleFactor = 0.01;
 constexpr double kMaxScaleFactor = 32;
 
 // Why QT_SCALE_FACTOR cannot be shown, or empty.
