@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# SIGTERM, SIGINT and SIGHUP close the program as File > Exit does: the
-# window goes, the recent-file list is saved, and the exit code is 0. A
-# second signal while it closes (Reset's pauses for many balls) ends it at
-# once, by that signal.
+# The signals that ask a program to end (SIGTERM, SIGINT, SIGHUP, SIGUSR1,
+# SIGUSR2, SIGPWR, a real-time one) close it as File > Exit does: the window
+# goes, the recent-file list is saved, and the exit code is 0. The timer and
+# asynchronous-input signals are ignored. A signal while the start-up's
+# message box is up ends the start as that box's answer would. A second
+# signal while it closes (Reset's pauses for many balls) ends it at once, by
+# that signal.
 #   signals.sh CAROMIX_BINARY OUTPUT_DIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -12,7 +15,7 @@ mkdir -p "$out"
 start_display
 conf() { echo "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf"; }
 
-for signal in TERM INT HUP; do
+for signal in TERM INT HUP USR1 USR2 PWR RTMIN+3; do
   step "SIG$signal closes the window and saves the profile"
   export XDG_CONFIG_HOME=$out/config-$signal
   rm -rf "$XDG_CONFIG_HOME"
@@ -25,6 +28,27 @@ for signal in TERM INT HUP; do
   [ "$rc" -eq 0 ] || fail "SIG$signal: exit code $rc"
   grep -qF "$out/field-$signal.txt" "$(conf)" || fail "SIG$signal: the recent-file list was not saved"
 done
+
+step "SIGALRM, SIGVTALRM, SIGPROF and SIGIO are ignored"
+export XDG_CONFIG_HOME=$out/config-ignored
+start_program
+wait_caption "Caromix - 0 Balls"
+for signal in ALRM VTALRM PROF IO; do kill -s "$signal" "$pid"; done
+add_balls 1  # answered only by a program that still runs
+kill -s TERM "$pid"
+wait_end 10
+[ "$rc" -eq 0 ] || fail "after the ignored signals and SIGTERM: exit code $rc"
+
+step "SIGTERM under the start-up's message box ends the start as the box would"
+export XDG_CONFIG_HOME=$out/config-box
+rm -f "$out/pipe"
+mkfifo "$out/pipe"
+"$bin" "$out/pipe" >"$out/stdout.txt" 2>"$out/stderr.txt" &
+pid=$!
+wait_window '^Caromix$' 20 >/dev/null || fail "no message about the pipe"
+kill -s TERM "$pid"
+wait_end 10
+[ "$rc" -eq 1 ] || fail "SIGTERM under the start-up's box: exit code $rc, expected the refused start's 1"
 
 step "SIGTERM under the modal About box ends the box first, then closes as well"
 export XDG_CONFIG_HOME=$out/config-about
