@@ -3,9 +3,10 @@
 # SIGUSR2, SIGPWR, a real-time one) close it as File > Exit does: the window
 # goes, the recent-file list is saved, and the exit code is 0. The timer and
 # asynchronous-input signals are ignored. A signal while the start-up's
-# message box is up ends the start as that box's answer would. A second
-# signal while it closes (Reset's pauses for many balls) ends it at once, by
-# that signal.
+# message box is up ends the start as that box's answer would. The profile
+# is written, once, as the window goes; a second signal while it closes, or
+# any signal in the teardown after File > Exit (Reset's pauses for many
+# balls), ends it at once, by that signal.
 #   signals.sh CAROMIX_BINARY OUTPUT_DIR
 set -euo pipefail
 bin=$(realpath "$1")
@@ -73,4 +74,40 @@ kill -0 "$pid" 2>/dev/null || fail "the first signal ended the program before it
 kill -s TERM "$pid"
 wait_end 2
 [ "$rc" -eq $((128 + 15)) ] || fail "after the second SIGTERM: exit code $rc"
+# profile_holds TEXT: the recent-file list in the profile names TEXT.
+profile_holds() { grep -qF "$1" "$(conf)" 2>/dev/null; }
+
+step "File > Exit saves the profile as the window goes, and a signal in the teardown ends it at once"
+export XDG_CONFIG_HOME=$out/config-teardown
+rm -rf "$XDG_CONFIG_HOME"
+: >"$out/field-teardown.txt"
+start_program "$out/field-teardown.txt"
+wait_caption "Caromix - 0 Balls"
+add_balls 200  # five seconds of Reset's pauses when the window closes
+key alt+f
+sleep 0.3
+key x
+for _ in $(seq 100); do profile_holds "$out/field-teardown.txt" && break; sleep 0.02; done
+profile_holds "$out/field-teardown.txt" || fail "the profile was not saved as the window closed"
+kill -0 "$pid" 2>/dev/null || fail "the program ended before its teardown"
+kill -s TERM "$pid"
+wait_end 2
+[ "$rc" -eq $((128 + 15)) ] || fail "SIGTERM during the teardown: exit code $rc"
+
+step "the profile is written once: a later teardown leaves another instance's list alone"
+export XDG_CONFIG_HOME=$out/config-once
+rm -rf "$XDG_CONFIG_HOME"
+: >"$out/field-once.txt"
+start_program "$out/field-once.txt"
+wait_caption "Caromix - 0 Balls"
+add_balls 40  # a second of pauses
+key alt+f
+sleep 0.3
+key x
+for _ in $(seq 100); do profile_holds "$out/field-once.txt" && break; sleep 0.02; done
+profile_holds "$out/field-once.txt" || fail "the profile was not saved as the window closed"
+sed -i "s|$out/field-once.txt|$out/other-instance.txt|" "$(conf)"
+wait_end 10
+[ "$rc" -eq 0 ] || fail "File > Exit: exit code $rc"
+profile_holds "$out/other-instance.txt" || fail "the teardown wrote the profile again: $(cat "$(conf)")"
 echo "signals: all steps passed"

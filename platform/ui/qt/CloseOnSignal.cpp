@@ -85,6 +85,8 @@ void AfxCatchClosingSignals() {
     for (const int nSignal : kIgnoredSignals) SetUnlessHandled(nSignal, ignore);
 }
 
+void AfxEndAtOnceOnSignals() { g_bClosing = true; }
+
 void AfxCloseOnSignals() {
     // One pipe for the process; one notifier for each Qt application object.
     static QPointer<QSocketNotifier> s_pNotifier;

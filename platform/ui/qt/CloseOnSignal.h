@@ -17,3 +17,7 @@ void AfxCatchClosingSignals();
 
 // Call once on the GUI thread, after the Qt application object exists.
 void AfxCloseOnSignals();
+
+// From now on (the profile is saved, the main window is going) a signal
+// ends the program at once, by its default action.
+void AfxEndAtOnceOnSignals();
