@@ -42,7 +42,7 @@ export XDG_CONFIG_HOME=$out/config-lost
 start_weston lost --backend=headless-backend.so
 start_on_wayland lost "$out/field.txt"
 wait_title "Caromix - 0 Balls"
-kill -9 "$weston"
+kill -TERM "$weston"
 wait "$weston" 2>/dev/null || true
 weston=
 wait_end 10
