@@ -17,6 +17,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SingleDocTemplate.h"
 #include "platform/ui/StandardStreams.h"
+#include "platform/ui/qt/CloseOnSignal.h"
 #include "platform/ui/qt/ProfileFile.h"
 #include "platform/ui/qt/ProfilePlace.h"
 #include "platform/ui/qt/ProfileValue.h"
@@ -93,8 +94,21 @@ int CWinApp::Run() {
 }
 
 int CWinApp::ExitInstance() {
-    SaveStdProfileSettings();
+    SaveProfileOnce();
     return m_nExitCode;
+}
+
+void CWinApp::OnMainWindowClosing() {
+    SaveProfileOnce();
+    AfxEndAtOnceOnSignals();
+}
+
+// Once only: a program that another one has since been started and ended
+// beside must not put back its own older list.
+void CWinApp::SaveProfileOnce() {
+    if (m_bProfileSaved) return;
+    m_bProfileSaved = true;
+    SaveStdProfileSettings();
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }

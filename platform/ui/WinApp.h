@@ -26,8 +26,13 @@ public:
     BOOL InitInstance() override;
     // The event loop; returns ExitInstance's result once it has ended.
     int Run() override;
-    // Saves the profile settings; returns the exit code of the loop.
+    // Saves the profile settings, unless the main window's close already
+    // has; returns the exit code of the loop.
     int ExitInstance() override;
+    // As the main window leaves the screen, before its teardown (which
+    // can take long): the profile is written now, and from here on a
+    // signal ends the program at once.
+    void OnMainWindowClosing();
 
     // The application owns the template from now on.
     void AddDocTemplate(CSingleDocTemplate* pTemplate);
@@ -72,6 +77,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void SaveProfileOnce();
     void SaveStdProfileSettings() const;
     // Writes the answer to --help or --version to the standard output; when
     // that fails, says so on the standard error and sets the exit code 1.
@@ -83,6 +89,7 @@ private:
     UINT m_nMaxMRU = 0;
     // The profile was there to be read, or can be made: saving may write it.
     bool m_bProfileUsable = false;
+    bool m_bProfileSaved = false;
     int m_nExitCode = 0;
 };
 

@@ -46,12 +46,16 @@ int AfxWinMain(int argc, char* argv[]) {
         pApp->ProcessShellCommand(cmdInfo);
         return pApp->ExitInstance();
     }
+    // Before anything can show a box; help and errors above keep the
+    // signals' default, having nothing to save.
+    AfxCatchClosingSignals();
     AfxEndWhenNoDisplay(toolkitArgs);
     QApplication qtApp(nToolkitArgc, toolkitArgv.data());
     // The program ends when its main window is destroyed, not when the
     // last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     AfxEndWhenDisplayIsLost();
+    AfxCloseOnSignals();
     AfxInstallAccessibility();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by that entry's name (the
@@ -62,7 +66,6 @@ int AfxWinMain(int argc, char* argv[]) {
 
     int nExitCode = 0;
     if (pApp->InitInstance()) {
-        AfxCloseOnSignals();
         nExitCode = pApp->Run();
     } else {
         if (pApp->m_pMainWnd != nullptr) pApp->m_pMainWnd->DestroyWindow();

@@ -136,6 +136,7 @@ BOOL CWnd::DestroyWindow() {
     ++g_nDestroying;
     QWidget* pTopLevel = m_hWnd->GetWidget();
     if (pTopLevel->isWindow() && pTopLevel->isVisible()) pTopLevel->hide();
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == this) pApp->OnMainWindowClosing();
     std::vector<CWnd*> windows{this};  // this window, then its descendants in pre-order
     for (const QWidget* pChild : m_hWnd->GetWidget()->findChildren<QWidget*>()) {
         const CNativeWindow* pNative = CNativeWindow::FromWidget(pChild);

@@ -41,15 +41,17 @@ stop_weston() {
   weston=
 }
 
-# start_on_wayland NAME: the program on the wayland platform, its standard
-# error in caromix-NAME.err.
+# start_on_wayland NAME [ARG...]: the program on the wayland platform, its
+# standard error in caromix-NAME.err.
 start_on_wayland() {
-  err=$out/caromix-$1.err
+  local name=$1
+  shift
+  err=$out/caromix-$name.err
   # Full stacks under AddressSanitizer, so that the leak suppressions can
   # name the libraries that keep what they set up until the process ends,
   # and no list of the suppressions used on the standard error.
   env -u DISPLAY QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:-} fast_unwind_on_malloc=0" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:-} print_suppressions=0" "$bin" >"$out/caromix-$1.out" 2>"$err" &
+    LSAN_OPTIONS="${LSAN_OPTIONS:-} print_suppressions=0" "$bin" "$@" >"$out/caromix-$name.out" 2>"$err" &
   pid=$!
 }
 # wait_title TEXT: until the program has given its window that title.

@@ -36,6 +36,23 @@ step "headless: SIGTERM ends it with exit code 0 and a quiet standard error"
 end_by_sigterm
 stop_weston
 
+step "headless: weston's end under the program saves its profile and ends it with exit code 1"
+export XDG_CONFIG_HOME=$out/config-lost
+: >"$out/field.txt"
+start_weston lost --backend=headless-backend.so
+start_on_wayland lost "$out/field.txt"
+wait_title "Caromix - 0 Balls"
+kill -TERM "$weston"
+wait "$weston" 2>/dev/null || true
+weston=
+wait_end 10
+[ "$rc" -eq 1 ] || fail "exit code $rc after weston ended, expected 1"
+[ "$(grep -vc '^qt\.qpa\.wayland' "$err")" -eq 1 ] && tail -n 1 "$err" | grep -q ': the connection to the display was lost$' ||
+  fail "standard error after weston ended: $(cat "$err")"
+grep -qF "$out/field.txt" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf" ||
+  fail "the recent-file list was not saved"
+unset XDG_CONFIG_HOME
+
 step "keyboard: weston's X11 backend in an Xvfb of its own"
 on_weston_keyboard x11
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <qpa/qplatformnativeinterface.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -12,11 +13,14 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
+#include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace {
 QtMessageHandler g_pfnPreviousHandler = nullptr;
 std::atomic<bool> g_bEnding{false};
+std::atomic<bool> g_bAskedToEnd{false};  // by a thread other than the GUI thread
 
 // While the Qt application object is made: the line that says what is
 // missing, and Qt's messages so far, formatted as Qt would have written them.
@@ -29,10 +33,19 @@ bool OnGuiThread() {
     return pQtApp != nullptr && QThread::currentThread() == pQtApp->thread();
 }
 
+bool IsWaylandLost() {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return false;
+    QPlatformNativeInterface* pNative = QGuiApplication::platformNativeInterface();
+    auto* pDisplay =
+        static_cast<wl_display*>(pNative != nullptr ? pNative->nativeResourceForIntegration("wl_display") : nullptr);
+    return pDisplay != nullptr && wl_display_get_error(pDisplay) != 0;
+}
+
 bool IsDisplayLost() {
-    auto* pX11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (qApp == nullptr) return false;
+    auto* pX11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* pConnection = pX11 != nullptr ? pX11->connection() : nullptr;
-    return pConnection != nullptr && xcb_connection_has_error(pConnection) != 0;
+    return (pConnection != nullptr && xcb_connection_has_error(pConnection) != 0) || IsWaylandLost();
 }
 
 // The program's own path, as Qt finds it, or before Qt is there, as it was
@@ -111,6 +124,20 @@ std::string ScaleFactorFault() {
 // Fewer bits a pixel than this, and Qt's widgets paint nothing.
 constexpr int kMinScreenDepth = 15;
 
+// Ends the session of the main window (its view stops its work), saves the
+// profile through ExitInstance, says so and ends the process.
+[[noreturn]] void EndForLostDisplay() {
+    if (CWinApp* pApp = AfxGetApp()) {
+        if (CWnd* pMainWnd = pApp->m_pMainWnd) pMainWnd->SendMessage(WM_ENDSESSION, TRUE);
+        pApp->ExitInstance();
+    }
+    EndWithoutDisplay("the connection to the display was lost");
+}
+
+void EndOnce() {
+    if (!g_bEnding.exchange(true)) EndForLostDisplay();
+}
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (g_bStarting) {
         if (type == QtFatalMsg) EndWithoutDisplay(g_strNoDisplay);
@@ -119,12 +146,14 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
     // Qt warns just before it ends the process; every later warning (the
     // profile's, say) goes its usual way.
-    if (type == QtWarningMsg && OnGuiThread() && IsDisplayLost() && !g_bEnding.exchange(true)) {
-        if (CWinApp* pApp = AfxGetApp()) {
-            if (CWnd* pMainWnd = pApp->m_pMainWnd) pMainWnd->SendMessage(WM_ENDSESSION, TRUE);
-            pApp->ExitInstance();
+    if (type == QtWarningMsg && IsDisplayLost()) {
+        if (!OnGuiThread()) {
+            // Qt's Wayland reader thread: the GUI thread ends the program,
+            // and this one waits, not to end it first.
+            if (!g_bAskedToEnd.exchange(true)) QMetaObject::invokeMethod(qApp, &EndOnce, Qt::QueuedConnection);
+            for (;;) pause();
         }
-        EndWithoutDisplay("the connection to the display was lost");
+        EndOnce();
     }
     if (g_pfnPreviousHandler != nullptr) g_pfnPreviousHandler(type, context, text);
 }

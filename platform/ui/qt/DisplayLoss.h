@@ -1,7 +1,8 @@
 // What the program does when it has no display that can show it: none to
 // open at the start, a QT_SCALE_FACTOR that no screen can show, a screen of
-// too few colours, or the display goes away under it (the X server ends, or a window
-// manager's "force quit" closes the connection). Either way it says what is
+// too few colours, or the display goes away under it (the X server or the
+// Wayland compositor ends, or a window manager's "force quit" closes the
+// connection). Either way it says what is
 // missing in one line on the standard error and ends with
 // kExitDisplayLost, as the man page promises.
 //
@@ -16,6 +17,11 @@
 // GUI thread, with Qt still whole: it ends the session of the main window
 // (its view stops its work), saves the profile through ExitInstance, says
 // so and ends the process, running no destructor.
+//
+// Qt's Wayland platform warns and calls _exit() on whichever thread finds
+// the connection broken, its reader thread as well as the GUI thread. The
+// reader thread's warning hands the ending to the GUI thread and keeps the
+// reader waiting, so that the profile is saved before the process ends.
 #pragma once
 
 #include <string>
