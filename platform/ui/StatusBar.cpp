@@ -10,6 +10,7 @@
 #include "platform/ui/ResourceHandle.h"
 #include "platform/ui/qt/NativeWindow.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/StatusPane.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -45,8 +46,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
     BOOL bAllFound = TRUE;
     for (int i = 0; i < nIDCount; ++i) {
         PANE pane{lpIDArray[i], L"", TRUE};
-        auto* pLabel = new QLabel(pBar);
-        pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* pLabel = new CStatusPane(pBar);
         // No text may change the window's minimum size: a frame that is
         // smaller would grow, and one that the window manager is about to
         // maximise would be resized instead.

@@ -1,10 +1,11 @@
-// The toolbar, the help list and the dialogs' icon at the scale factors of
+// The toolbar, the status bar, the help list and the dialogs' icon at the scale factors of
 // today's screens, rendered as the screen shows them: no image is
 // interpolated and every line is whole, on every side.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -184,6 +185,45 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
         EXPECT_EQ(rowLines, std::vector<int>(std::size_t(nRows), nWidth)) << "factor " << fFactor;
         EXPECT_EQ(columnLines, std::vector<int>(std::size_t(pList->model()->columnCount()), nWidth))
             << "factor " << fFactor;
+    }
+}
+
+// Each status bar pane's sunken frame is one line of the same width on all
+// four sides, each side in its own shade.
+TEST_F(ScaleFactorTest, TheStatusBarPanesFramesAreWholeOnEverySide) {
+    auto* pBar = qobject_cast<QStatusBar*>(CNativeWindow::WidgetOf(&Frame()->m_StatusBar));
+    ASSERT_NE(pBar, nullptr);
+    const QList<QLabel*> panes = pBar->findChildren<QLabel*>();
+    ASSERT_FALSE(panes.empty());
+    // No text near a side.
+    for (int i = 0; i < int(panes.size()); ++i) Frame()->m_StatusBar.SetPaneText(i, L"");
+    const QImage plain = Render(Widget(), 1.0);
+    for (const QLabel* pPane : panes) {
+        const QRect rcPlain = DeviceArea(pPane, 1.0);
+        const QRgb shades[] = {
+            plain.pixel(rcPlain.left(), rcPlain.center().y()),
+            plain.pixel(rcPlain.right(), rcPlain.center().y()),
+            plain.pixel(rcPlain.center().x(), rcPlain.top()),
+            plain.pixel(rcPlain.center().x(), rcPlain.bottom()),
+        };
+        for (qreal fFactor : kFactors) {
+            const QImage image = Render(Widget(), fFactor);
+            const QRect rc = DeviceArea(pPane, fFactor);
+            // From one pixel outside the pane, four pixels inward.
+            const QPoint mid = rc.center();
+            const std::vector<int> sides[] = {
+                Runs(image, {rc.left() - 1, mid.y()}, {1, 0}, 5, shades[0]),
+                Runs(image, {rc.right() + 1, mid.y()}, {-1, 0}, 5, shades[1]),
+                Runs(image, {mid.x(), rc.top() - 1}, {0, 1}, 5, shades[2]),
+                Runs(image, {mid.x(), rc.bottom() + 1}, {0, -1}, 5, shades[3]),
+            };
+            const int nWidth = std::max(1, int(std::floor(fFactor)));
+            for (const std::vector<int>& side : sides) {
+                EXPECT_EQ(side, std::vector<int>{nWidth})
+                    << "factor " << fFactor << ", pane at " << pPane->x() << ", frame runs left, right, top, bottom: "
+                    << Show(sides[0]) << "| " << Show(sides[1]) << "| " << Show(sides[2]) << "| " << Show(sides[3]);
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/qt/ControlMessages.h"
+#include "platform/ui/qt/DeviceFrame.h"
 #include "platform/ui/qt/DevicePixels.h"
 
 CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
@@ -56,17 +57,9 @@ void CListView::DrawFrame() {
     QPainter painter(this);
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect rcDevice = DeviceRect(painter, rect());
-    const int nWidth = DeviceLineWidth(painter);
-    const CDevicePixelScope devicePixels(painter);
     // What lies between the line and the items, which Qt places on
     // fractions of a device pixel, is the items' background.
-    painter.fillRect(rcDevice, palette().base());
-    // The style's line, one device pixel wide, nWidth times inward.
-    for (int n = 0; n < nWidth; ++n) {
-        option.rect = rcDevice.adjusted(n, n, -n, -n);
-        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
-    }
+    DrawDeviceFrame(painter, *this, option, palette().base());
 }
 
 void CListView::paintEvent(QPaintEvent* pEvent) {
