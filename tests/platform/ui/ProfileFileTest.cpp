@@ -358,7 +358,9 @@ TEST_F(ProfileFileTest, NamesReadAsQSettingsWritesThemAndTheOtherWayRound) {
 
 TEST_F(ProfileFileTest, AHugeForeignGroupIsStreamedThroughAndNeverHeld) {
     std::string before = "[Recent%20File%20List]\nFile1=/old/one.txt\n\n[Other]\n";
-    for (int i = 0; i < 100000; ++i) before += "key" + std::to_string(i) + "=value with ; semicolon, padded\n";
+    // Large enough that the fixed cost of reading in pieces (and of a
+    // sanitizer's allocator) stays well under the bound below.
+    for (int i = 0; i < 400000; ++i) before += "key" + std::to_string(i) + "=value with ; semicolon, padded\n";
     WriteBytes(Profile(), before);
     ResetPeakMemory();
     const long start = PeakMemoryKiB();
