@@ -127,4 +127,25 @@ declare -A what=(
   [asan]="the AddressSanitizer build and tests"
   [fuzz]="the fuzz build and corpus replay"
 )
-for b in "${builds[@]}"; do timed "${what[$b]}" "$b"; done
+# On a machine of eight cores or more the package is made and checked beside
+# the plain build and its tests, which leave cores idle while the end-to-end
+# tests wait on their windows; its output follows the plain build's.
+package_beside=
+if [ "$jobs" -ge 8 ] && [[ " ${builds[*]} " == *" plain "* && " ${builds[*]} " == *" package "* ]]; then
+  package_beside=$(mktemp -d)
+fi
+for b in "${builds[@]}"; do
+  if [ -n "$package_beside" ] && [ "$b" = package ]; then continue; fi
+  if [ -n "$package_beside" ] && [ "$b" = plain ]; then
+    (start=$SECONDS; package; echo "$((SECONDS - start))" >"$package_beside/seconds") >"$package_beside/log" 2>&1 &
+    package_pid=$!
+    timed "${what[plain]}" plain
+    package_rc=0
+    wait "$package_pid" || package_rc=$?
+    cat "$package_beside/log"
+    [ "$package_rc" -eq 0 ] || exit "$package_rc"
+    timings+=("${what[package]}, beside it: $(cat "$package_beside/seconds") s")
+    continue
+  fi
+  timed "${what[$b]}" "$b"
+done
