@@ -40,14 +40,16 @@ step "without a display to open, one line says which is missing, and the exit co
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # name | environment | arguments | the line on stderr
+# The displays that cannot be reached are numbered far above those of the
+# test servers beside this test (from 0 up) and of xvfb-run (from 99 up).
 while IFS='|' read -r name environment arguments line; do
   # shellcheck disable=SC2086 # both are lists of words
   run "$name" 1 "${no_display[@]}" $environment "$bin" $arguments
   [ "$(cat "$out/$name.err")" = "caromix: $line" ] || fail "$name: stderr held '$(cat "$out/$name.err")'"
 done <<'CASES'
 none|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
-x11-unreachable|DISPLAY=:99||cannot open X display :99
-x11-option||--display :98|cannot open X display :98
+x11-unreachable|DISPLAY=:4719||cannot open X display :4719
+x11-option||--display :4718|cannot open X display :4718
 wayland-unreachable|WAYLAND_DISPLAY=nonexistent QT_QPA_PLATFORM=wayland||cannot open Wayland display nonexistent
 wayland-option|WAYLAND_DISPLAY=nonexistent|--platform wayland|cannot open Wayland display nonexistent
 wayland-then-x11|WAYLAND_DISPLAY=nonexistent||cannot open Wayland display nonexistent; DISPLAY is not set
