@@ -6,7 +6,12 @@
 set -euo pipefail
 if [ -z "${CAROMIX_A11Y_SESSION:-}" ]; then
   # The accessibility bus belongs to a session bus; this one ends with us.
-  exec env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS CAROMIX_A11Y_SESSION=1 \
+  # Its socket goes into a runtime folder of our own: without one it is
+  # ~/.cache/at-spi/bus, which a test running beside this one would take.
+  runtime=$(realpath -m "$2")-runtime
+  rm -rf "$runtime"
+  mkdir -p -m 700 "$runtime"
+  exec env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS CAROMIX_A11Y_SESSION=1 XDG_RUNTIME_DIR="$runtime" \
     dbus-run-session -- bash "$0" "$@"
 fi
 bin=$(realpath "$1")
