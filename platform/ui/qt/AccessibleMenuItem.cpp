@@ -3,17 +3,9 @@
 #include <QKeySequence>
 #include <QStyle>
 
-namespace {
+#include "platform/ui/qt/QtText.h"
 
-// The menu text without its '&' marks ("&&" is a '&').
-QString WithoutMnemonic(const QString& text) {
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
-}
+namespace {
 
 // Alt and the letter after the first single '&', as Qt's own menu items say
 // it; empty without one.
@@ -46,7 +38,7 @@ QAccessibleInterface* CAccessibleMenuItem::parent() const { return QAccessible::
 
 QString CAccessibleMenuItem::text(QAccessible::Text t) const {
     switch (t) {
-        case QAccessible::Name: return WithoutMnemonic(m_pAction->text().section(u'\t', 0, 0));
+        case QAccessible::Name: return WithoutMnemonics(m_pAction->text().section(u'\t', 0, 0));
         case QAccessible::Accelerator: return KeyBinding();
         default: return {};
     }

@@ -41,16 +41,6 @@ Qt::WindowFlags DialogFlags(DWORD dwStyle) {
     return flags;
 }
 
-// "&" marks the next character as a mnemonic and is not shown; "&&" shows one.
-QString WithoutPrefixes(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 QWidget* MakeButton(const RES_DLGITEM& item, QWidget* pDialog) {
     auto* pButton = new QPushButton(ToQString(item.pszText), pDialog);
     pButton->setDefault((item.style & 0x0F) == BS_DEFPUSHBUTTON);
@@ -65,7 +55,7 @@ QWidget* MakeStatic(const RES_DLGITEM& item, QWidget* pDialog) {
     }
     auto* pLabel = new QLabel(pDialog);
     const QString text = ToQString(item.pszText);
-    pLabel->setText((item.style & SS_NOPREFIX) != 0 ? text : WithoutPrefixes(text));
+    pLabel->setText((item.style & SS_NOPREFIX) != 0 ? text : WithoutMnemonics(text));
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setWordWrap(true);
     pLabel->setAlignment((dwType == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);

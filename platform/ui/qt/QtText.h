@@ -10,6 +10,17 @@
 inline QString ToQString(const std::wstring& text) { return QString::fromStdWString(text); }
 inline std::wstring FromQString(const QString& text) { return text.toStdWString(); }
 
+// A text as shown: "&" marks the next character as a mnemonic and is not
+// shown; "&&" shows one.
+inline QString WithoutMnemonics(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // File names: the file system's bytes (platform/core/FileName.h) to Qt's
 // names and back. Qt decodes the bytes as UTF-8, so a name that is not
 // UTF-8 is only shown through Qt, never opened.
