@@ -11,6 +11,7 @@
 #include "platform/ui/qt/ControlMessages.h"
 #include "platform/ui/qt/DeviceFrame.h"
 #include "platform/ui/qt/DevicePixels.h"
+#include "platform/ui/qt/HeaderSectionStyle.h"
 
 CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -34,6 +35,9 @@ CListView::CListView(QWidget* pParent, DWORD dwStyle) : QTableWidget(pParent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* pHeaderStyle = new CHeaderSectionStyle;
+    pHeaderStyle->setParent(horizontalHeader());
+    horizontalHeader()->setStyle(pHeaderStyle);
 
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         m_reported.insert(m_reported.begin() + first, std::size_t(last - first + 1), 0);
