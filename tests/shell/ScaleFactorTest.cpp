@@ -1,10 +1,18 @@
 // The toolbar, the status bar, the help list and the dialogs' icon at the scale factors of
 // today's screens, rendered as the screen shows them: no image is
 // interpolated and every line is whole, on every side.
+//
+// On a screen of factor 1 each test renders the windows at each factor of
+// the table. CTest runs them once more on a screen of each factor
+// (QT_SCALE_FACTOR), where they render at that one: the style paints by
+// the screen's factor too there, as it does for the running program.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
@@ -21,6 +29,18 @@
 namespace {
 
 constexpr qreal kFactors[] = {1.0, 1.25, 1.5, 1.75, 2.0};
+
+qreal ScreenFactor() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+
+// The factors to render at: the table's on a screen of factor 1, else the
+// screen's own.
+std::vector<qreal> Factors() {
+    if (ScreenFactor() != 1.0) return {ScreenFactor()};
+    return {std::begin(kFactors), std::end(kFactors)};
+}
+
+// How many device pixels wide a line of one pixel is at fFactor.
+int LineWidth(qreal fFactor) { return std::max(1, int(std::floor(fFactor))); }
 
 // pWindow's pixels on a screen of the given factor.
 QImage Render(QWidget* pWindow, qreal fFactor) {
@@ -39,10 +59,11 @@ QRect DeviceArea(const QWidget* pWidget, qreal fFactor) {
                  QPoint(int(std::floor(at.x() + size.width())) - 1, int(std::floor(at.y() + size.height())) - 1));
 }
 
-// The device pixels that Qt gives pWidget in its window's image: its edges
-// rounded.
-QRect DevicePlace(const QWidget* pWidget, qreal fFactor) {
-    const QRectF place = QRectF(QRect(pWidget->mapTo(pWidget->window(), QPoint(0, 0)), pWidget->size()));
+// The device pixels that Qt gives rect of pWidget (all of it unless given)
+// in its window's image: its edges rounded.
+QRect DevicePlace(const QWidget* pWidget, qreal fFactor, QRect rect = {}) {
+    if (rect.isNull()) rect = pWidget->rect();
+    const QRectF place = QRectF(rect.translated(pWidget->mapTo(pWidget->window(), QPoint(0, 0))));
     const QRectF device(place.topLeft() * fFactor, place.size() * fFactor);
     return QRect(QPoint(qRound(device.left()), qRound(device.top())),
                  QPoint(qRound(device.right()) - 1, qRound(device.bottom()) - 1));
@@ -70,6 +91,15 @@ std::vector<int> Runs(const QImage& image, QPoint from, QPoint step, int n, QRgb
         }
     }
     return runs;
+}
+
+// The runs, along five pixels from from a step of step at a time, of the
+// colour at from, a line's; none where that colour hardly stands out from
+// the face five pixels in.
+std::vector<int> LineRuns(const QImage& image, QPoint from, QPoint step) {
+    const QRgb line = image.pixel(from);
+    if (std::abs(qGray(line) - qGray(image.pixel(from + 5 * step))) < 24) return {};
+    return Runs(image, from, step, 5, line);
 }
 
 std::string Show(const std::vector<int>& runs) {
@@ -135,7 +165,7 @@ TEST_F(ScaleFactorTest, TheToolBarsImagesAreNeverInterpolated) {
     }
     ASSERT_EQ(buttons.size(), 8u);
     const QImage plain = Render(Widget(), 1.0);
-    for (qreal fFactor : kFactors) {
+    for (qreal fFactor : Factors()) {
         const QImage image = Render(Widget(), fFactor);
         for (const QToolButton* pButton : buttons) {
             const std::size_t nPlain = ColoursIn(plain, DeviceArea(pButton, 1.0));
@@ -159,7 +189,7 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
     const QRgb grid = plain.pixel(DeviceArea(pItems, 1.0).topLeft() + QPoint(4, pList->rowHeight(0) - 1));
     ASSERT_NE(frame, grid);
     const int nRows = pList->model()->rowCount();
-    for (qreal fFactor : kFactors) {
+    for (qreal fFactor : Factors()) {
         const QImage image = Render(HelpWidget(), fFactor);
         const QRect rc = DeviceArea(pList, fFactor);
         // From one pixel outside the list, four pixels inward.
@@ -170,7 +200,7 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
             Runs(image, {mid.x(), rc.top() - 1}, {0, 1}, 5, frame),
             Runs(image, {mid.x(), rc.bottom() + 1}, {0, -1}, 5, frame),
         };
-        const int nWidth = std::max(1, int(std::floor(fFactor)));
+        const int nWidth = LineWidth(fFactor);
         for (const std::vector<int>& side : sides) {
             EXPECT_EQ(side, std::vector<int>{nWidth})
                 << "factor " << fFactor << ", frame runs left, right, top, bottom: " << Show(sides[0]) << "| "
@@ -185,6 +215,35 @@ TEST_F(ScaleFactorTest, TheHelpListsFrameAndGridLinesAreWholeOnEverySide) {
         EXPECT_EQ(rowLines, std::vector<int>(std::size_t(nRows), nWidth)) << "factor " << fFactor;
         EXPECT_EQ(columnLines, std::vector<int>(std::size_t(pList->model()->columnCount()), nWidth))
             << "factor " << fFactor;
+    }
+}
+
+// The list's header: the line below each section and the line between two
+// sections are as wide as the grid's lines. Rendered at the screen's
+// factor only: the style paints the header's face at the screen's factor,
+// whatever the image's.
+TEST_F(ScaleFactorTest, TheHelpListsHeaderLinesAreWhole) {
+    ASSERT_TRUE(ShowHelp());
+    auto* pList = qobject_cast<QTableView*>(List());
+    ASSERT_NE(pList, nullptr);
+    const QHeaderView* pHeader = pList->horizontalHeader();
+    const int nSections = pHeader->count();
+    ASSERT_GE(nSections, 2);
+    const qreal fFactor = ScreenFactor();
+    const QImage image = Render(HelpWidget(), fFactor);
+    const int nWidth = LineWidth(fFactor);
+    for (int i = 0; i < nSections; ++i) {
+        const QRect rc =
+            DevicePlace(pHeader, fFactor,
+                        QRect(pHeader->sectionViewportPosition(i), 0, pHeader->sectionSize(i), pHeader->height()));
+        // Up from two pixels in from the section's left, clear of its text.
+        const std::vector<int> bottom = LineRuns(image, {rc.left() + 2, rc.bottom()}, {0, -1});
+        EXPECT_EQ(bottom, std::vector<int>{nWidth})
+            << "factor " << fFactor << ", section " << i << ", runs of the line below: " << Show(bottom);
+        if (i == nSections - 1) continue;
+        const std::vector<int> right = LineRuns(image, {rc.right(), rc.center().y()}, {-1, 0});
+        EXPECT_EQ(right, std::vector<int>{nWidth})
+            << "factor " << fFactor << ", section " << i << ", runs of the line on the right: " << Show(right);
     }
 }
 
@@ -206,7 +265,7 @@ TEST_F(ScaleFactorTest, TheStatusBarPanesFramesAreWholeOnEverySide) {
             plain.pixel(rcPlain.center().x(), rcPlain.top()),
             plain.pixel(rcPlain.center().x(), rcPlain.bottom()),
         };
-        for (qreal fFactor : kFactors) {
+        for (qreal fFactor : Factors()) {
             const QImage image = Render(Widget(), fFactor);
             const QRect rc = DeviceArea(pPane, fFactor);
             // From one pixel outside the pane, four pixels inward.
@@ -217,11 +276,12 @@ TEST_F(ScaleFactorTest, TheStatusBarPanesFramesAreWholeOnEverySide) {
                 Runs(image, {mid.x(), rc.top() - 1}, {0, 1}, 5, shades[2]),
                 Runs(image, {mid.x(), rc.bottom() + 1}, {0, -1}, 5, shades[3]),
             };
-            const int nWidth = std::max(1, int(std::floor(fFactor)));
+            const int nWidth = LineWidth(fFactor);
             for (const std::vector<int>& side : sides) {
                 EXPECT_EQ(side, std::vector<int>{nWidth})
-                    << "factor " << fFactor << ", pane at " << pPane->x() << ", frame runs left, right, top, bottom: "
-                    << Show(sides[0]) << "| " << Show(sides[1]) << "| " << Show(sides[2]) << "| " << Show(sides[3]);
+                    << "factor " << fFactor << ", pane at " << pPane->x()
+                    << ", frame runs left, right, top, bottom: " << Show(sides[0]) << "| " << Show(sides[1]) << "| "
+                    << Show(sides[2]) << "| " << Show(sides[3]);
             }
         }
     }
@@ -242,7 +302,7 @@ TEST_F(ScaleFactorTest, TheDialogsIconIsNeverInterpolated) {
         const QRgb background = pDialog->palette().color(QPalette::Window).rgb();
         const std::vector<QImage> pictures = IconPictures(background);
         const std::size_t nPlain = ColoursIn(Render(pDialog, 1.0), DeviceArea(*it, 1.0));
-        for (qreal fFactor : kFactors) {
+        for (qreal fFactor : Factors()) {
             const QImage image = Render(pDialog, fFactor);
             const QRect rc = DevicePlace(*it, fFactor);
             int nLargest = 0;
