@@ -42,11 +42,15 @@ std::vector<qreal> Factors() {
 // How many device pixels wide a line of one pixel is at fFactor.
 int LineWidth(qreal fFactor) { return std::max(1, int(std::floor(fFactor))); }
 
-// pWindow's pixels on a screen of the given factor.
+// A colour that no part of the program paints.
+constexpr QRgb kUnpainted = 0xffff00ff;
+
+// pWindow's pixels on a screen of the given factor, kUnpainted where
+// nothing paints.
 QImage Render(QWidget* pWindow, qreal fFactor) {
     QImage image((QSizeF(pWindow->size()) * fFactor).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(fFactor);
-    image.fill(Qt::black);
+    image.fill(kUnpainted);
     pWindow->render(&image);
     return image;
 }
@@ -152,6 +156,25 @@ int MagnifiedSide(const QImage& image, const QRect& area, const std::vector<QIma
 }
 
 using ScaleFactorTest = HelpDialogTest;
+
+// Every device pixel of the main window and the help dialog is painted:
+// where two widgets meet on a fraction of a device pixel, one of them
+// paints it.
+TEST_F(ScaleFactorTest, EveryDevicePixelIsPainted) {
+    ASSERT_TRUE(ShowHelp());
+    for (QWidget* pWindow : {Widget(), HelpWidget()}) {
+        for (qreal fFactor : Factors()) {
+            const QImage image = Render(pWindow, fFactor);
+            std::vector<int> rows;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto* pRow = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                if (std::find(pRow, pRow + image.width(), kUnpainted) != pRow + image.width()) rows.push_back(y);
+            }
+            EXPECT_TRUE(rows.empty()) << pWindow->windowTitle().toStdString() << ", factor " << fFactor
+                                      << ": rows with unpainted pixels: " << Show(rows);
+        }
+    }
+}
 
 // Each button shows no colour that it does not show at its own size: at
 // most its image's own and the bar's.

@@ -127,6 +127,10 @@ bool CNativeWindow::Paint(const QRegion& region) {
     if (surface.GetWidth() < m_pWidget->width() || surface.GetHeight() < m_pWidget->height()) {
         painter.fillRect(m_pWidget->rect(), Qt::white);
     }
+    // At a fractional scale factor the widget's device pixels reach up to
+    // one past the last row and column that its pixels cover: white too.
+    painter.fillRect(QRect(0, m_pWidget->height() - 1, m_pWidget->width() + 1, 2), Qt::white);
+    painter.fillRect(QRect(m_pWidget->width() - 1, 0, 2, m_pWidget->height() + 1), Qt::white);
     if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
         const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(), surface.GetHeight(),
                            surface.GetWidth() * 4, QImage::Format_RGB32);
