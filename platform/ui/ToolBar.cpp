@@ -49,7 +49,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     int nImage = 0;
     for (UINT nID : m_items) {
         if (nID == ID_SEPARATOR) {
-            pToolBar->addSeparator();
+            m_pButtons->AddSeparator();
             continue;
         }
         QAction* pAction = pCommands->GetAction(nID);

@@ -198,6 +198,36 @@ TEST_F(ScaleFactorTest, TheToolBarsImagesAreNeverInterpolated) {
     }
 }
 
+// Each separator of the toolbar shows its lines, each in a shade of its
+// own and as wide as a line of one pixel on whole device pixels, across
+// the middle of its place.
+TEST_F(ScaleFactorTest, TheToolBarsSeparatorLinesAreWhole) {
+    auto* pBar = qobject_cast<QToolBar*>(CNativeWindow::WidgetOf(&Frame()->m_ToolBar));
+    ASSERT_NE(pBar, nullptr);
+    std::vector<const QWidget*> separators;
+    for (QAction* pAction : pBar->actions()) {
+        if (pAction->isSeparator()) separators.push_back(pBar->widgetForAction(pAction));
+    }
+    ASSERT_FALSE(separators.empty());
+    for (qreal fFactor : Factors()) {
+        const QImage image = Render(Widget(), fFactor);
+        for (const QWidget* pSeparator : separators) {
+            const QRect rc = DeviceArea(pSeparator, fFactor);
+            const QPoint from(rc.left(), rc.center().y());
+            std::set<QRgb> shades;
+            for (int x = rc.left(); x <= rc.right(); ++x) shades.insert(image.pixel(x, from.y()));
+            shades.erase(image.pixel(from));
+            ASSERT_FALSE(shades.empty()) << "factor " << fFactor;
+            for (QRgb shade : shades) {
+                const std::vector<int> runs = Runs(image, from, {1, 0}, rc.width(), shade);
+                EXPECT_EQ(runs, std::vector<int>{LineWidth(fFactor)})
+                    << "factor " << fFactor << ", separator at " << pSeparator->x() << ", runs of shade " << std::hex
+                    << shade << std::dec << ": " << Show(runs) << "of " << shades.size() << " shades";
+            }
+        }
+    }
+}
+
 // The list's frame is one line of the same width on all four sides, and
 // there is a grid line below each row and right of each column, each as
 // wide as the frame's.

@@ -14,8 +14,10 @@ CBarButtons::CBarButtons(QToolBar* pToolBar)
     : QObject(pToolBar),
       m_pToolBar(pToolBar),
       m_pImageStyle(new CButtonImageStyle),
+      m_pSeparatorStyle(new CBarSeparatorStyle),
       m_styleMargins(pToolBar->layout()->contentsMargins()) {
     m_pImageStyle->setParent(this);
+    m_pSeparatorStyle->setParent(this);
     connect(pToolBar, &QToolBar::orientationChanged, this, [this] { ApplyHeight(); });
 }
 
@@ -28,6 +30,11 @@ void CBarButtons::AddButton(QAction* pAction, bool bFlat) {
     // The button shows only its image: a screen reader names it by its tooltip.
     pButton->setAccessibleName(pAction->toolTip());
     pButton->installEventFilter(this);
+}
+
+void CBarButtons::AddSeparator() {
+    if (QWidget* pSeparator = m_pToolBar->widgetForAction(m_pToolBar->addSeparator()))
+        pSeparator->setStyle(m_pSeparatorStyle);
 }
 
 void CBarButtons::SetHeight(int cyHeight) {

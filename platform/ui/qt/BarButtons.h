@@ -2,7 +2,8 @@
 // on a button, the frame's status bar shows the button's prompt (with
 // CBRS_FLYBY); its tooltip shows only with CBRS_TOOLTIPS. It keeps the bar's
 // height while the bar lies horizontally, the buttons' images at their size,
-// and draws the images on whole device pixels (CButtonImageStyle).
+// and draws the images and the separators' lines on whole device pixels
+// (CButtonImageStyle, CBarSeparatorStyle).
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QToolBar>
 
+#include "platform/ui/qt/BarSeparatorStyle.h"
 #include "platform/ui/qt/ButtonImageStyle.h"
 
 class CBarButtons : public QObject {
@@ -19,6 +21,8 @@ public:
 
     // Adds the button of pAction: a flat button when bFlat.
     void AddButton(QAction* pAction, bool bFlat);
+    // Adds a separator after the buttons so far.
+    void AddSeparator();
     // At least the images' height; 0: the height that the buttons need.
     void SetHeight(int cyHeight);
 
@@ -29,7 +33,8 @@ private:
     void ApplyHeight();
 
     QToolBar* m_pToolBar;
-    CButtonImageStyle* m_pImageStyle;  // the buttons' style, owned by this object
-    QMargins m_styleMargins;           // the margins that the style gives the buttons' row
+    CButtonImageStyle* m_pImageStyle;       // the buttons' style, owned by this object
+    CBarSeparatorStyle* m_pSeparatorStyle;  // the separators' style, owned by this object
+    QMargins m_styleMargins;                // the margins that the style gives the buttons' row
     int m_cyHeight = 0;
 };
