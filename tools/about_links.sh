@@ -24,11 +24,21 @@ touch "$scratch/opened"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+# openbox manages windows once it has named itself on the root window.
+for _ in $(seq 400); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break; sleep 0.025; done
 PATH=$scratch:$PATH "$bin" >/dev/null 2>&1 &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Caromix - ' | head -n 1)
-xdotool windowfocus --sync "$wid" key --clearmodifiers alt+h sleep 0.3 key a
+xdotool windowfocus --sync "$wid" key --clearmodifiers alt+h
+# The Help menu is open once a window of the program that passes the window
+# manager by (override-redirect) shows; then its About item.
+for _ in $(seq 400); do
+  for window in $(xdotool search --onlyvisible --classname '^caromix$'); do
+    xwininfo -id "$window" | grep -q 'Override Redirect State: yes' && break 2
+  done
+  sleep 0.025
+done
+xdotool key a
 timeout 10 xdotool search --sync --onlyvisible --name '^About Caromix$' >/dev/null
 # The OK button has the focus; the links follow it in the tab order.
 for _ in 1 2 3; do xdotool key Tab sleep 0.1 key space sleep 0.1; done

@@ -14,11 +14,8 @@ if [ -z "${CAROMIX_A11Y_SESSION:-}" ]; then
   exec env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS CAROMIX_A11Y_SESSION=1 XDG_RUNTIME_DIR="$runtime" \
     dbus-run-session -- bash "$0" "$@"
 fi
-bin=$(realpath "$1")
-out=$(realpath -m "$2")
-rm -rf "$out"
+. "$(dirname "$0")/session.sh" "$@"
 mkdir -p "$out/bin"
-. "$(dirname "$0")/session.sh"
 
 # The accessibility bus, started (by activation) before the program, which
 # looks for it once at start.

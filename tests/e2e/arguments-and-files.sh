@@ -4,12 +4,7 @@
 # name that is not UTF-8, a named pipe. Every run has a deadline, since what
 # this guards against are hangs.
 #   arguments-and-files.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$(realpath -m "$2")
-rm -rf "$out"
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
 deadline=20
 
 # run NAME EXPECTED_EXIT_CODE COMMAND...: NAME.out and NAME.err hold what it wrote.

@@ -2,27 +2,27 @@
 # End-to-end test: the real program under its own Xvfb, driven with xdotool
 # as a user would, checked by its caption, its threads and a screenshot.
 #   e2e.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
 
 start_display
 start_program
 # Every click below depends on the maximised window's geometry.
 [ "$WIDTH" -ge 1000 ] || fail "the window is ${WIDTH}x${HEIGHT}, not maximised"
 
-# A large frame is drawn with short-lived helper threads; the least of a
-# dozen counts spread over a few periods leaves them out.
-threads() {
-  local least="" n
-  for _ in $(seq 12); do
-    n=$(ls "/proc/$pid/task" | wc -l)
-    if [ -z "$least" ] || [ "$n" -lt "$least" ]; then least=$n; fi
-    sleep 0.005
+# The program's threads: Qt's, the drawing's helpers (started by the first
+# frames that need them, then kept) and one for each ball.
+threads() { ls "/proc/$pid/task" | wc -l; }
+# steady_threads: the count once it has held for a tenth of a second, when
+# the start-up has started all of its threads.
+steady_threads() {
+  local last=0 n held=0
+  for _ in $(seq 400); do
+    n=$(threads)
+    if [ "$n" -eq "$last" ]; then held=$((held + 1)); else held=0 last=$n; fi
+    [ "$held" -ge 4 ] && { echo "$n"; return 0; }
+    sleep 0.025
   done
-  echo "$least"
+  fail "the thread count does not settle: $n"
 }
 wait_threads() {
   for _ in $(seq 200); do [ "$(threads)" -le "$1" ] && return 0; sleep 0.025; done
@@ -34,7 +34,7 @@ click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 
 step "start-up"
 wait_caption "Caromix - 0 Balls"
-baseline=$(threads)
+baseline=$(steady_threads)
 
 step "a click on empty space adds a ball; a second click on it selects it"
 # The ball moves from the start (up to 6 pixels a tick) and a click hits it
@@ -78,17 +78,12 @@ wait_caption "Caromix - 0 Balls"
 wait_threads "$baseline"
 
 step "the toolbar's first button, New, adds a ball"
-# The client area's origin on the screen, decorations left out.
-cx=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
-cy=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
-import -window root "$out/toolbar.png"
-# Below the menu bar, the leftmost black pixel is the outline of the New
-# button's page (the gripper's dots are grey).
-read -r nx ny < <(leftmost "$out/toolbar.png" "160x70+$cx+$((cy + 24))" '#000000')
-[ -n "${nx:-}" ] || fail "no toolbar button found below the menu bar"
-xdotool mousemove $((cx + nx + 5)) $((cy + 24 + ny + 7)) click 1
+new=$(toolbar_button 0)
+# shellcheck disable=SC2086 # "X Y"
+xdotool mousemove $new click 1
 wait_caption "Caromix - 1 Balls"
-xdotool mousemove $((cx + nx + 5)) $((cy + 24 + ny + 7)) click 1
+# shellcheck disable=SC2086
+xdotool mousemove $new click 1
 wait_caption "Caromix - 2 Balls"
 key ctrl+r
 wait_caption "Caromix - 0 Balls"

@@ -6,10 +6,8 @@
 # code rather than a signal, one line on the standard error, and the
 # recent-file list saved.
 #   lost-display.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-root=$2
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
+root=$out
 
 # The ways of losing the display: the name of each, and what does it.
 lose_server() { kill -9 "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=; }

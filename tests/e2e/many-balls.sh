@@ -5,12 +5,8 @@
 # off the screen at once and finishes its Reset out of sight (of fewer
 # balls: the window's going is what counts there, not the pauses).
 #   many-balls.sh CAROMIX_BINARY FRAME_GAPS_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
+. "$(dirname "$0")/session.sh" "$@"
 frame_gaps=$(realpath "$2")
-out=$3
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
 export XDG_CONFIG_HOME=$out/config
 balls=1000
 # Exit finishes a Reset of these out of sight: ten times as long as the
@@ -43,8 +39,7 @@ wait_caption "Caromix - 1 Balls"
 
 step "File > Exit takes the window off the screen within $max_unmap ms"
 add_balls $((exit_balls - 1)) "$exit_balls"
-key alt+f
-sleep 0.3
+open_menu alt+f
 start=$(now_ms)
 xdotool key x
 while xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; do

@@ -1,8 +1,18 @@
-# Shared by the end-to-end scripts: source it, set out (the directory for
-# logs and pictures), then start_display and start_program.
-#   bin       the program (set before start_program)
+# Shared by the end-to-end scripts, each of which starts with
+#   . "$(dirname "$0")/session.sh" "$@"
+# and takes the program first and its output folder last:
+#   SCRIPT CAROMIX_BINARY [ARGUMENT...] OUTPUT_DIR
+# Sourced so, it stops the script at the first failing command, and sets
+#   bin       the program, an absolute path
+#   out       the output folder (logs and pictures), absolute, made empty
 #   xvfb wm pid wid   set by the functions below; whatever of them is still
 #                     running when the script ends is ended with it
+set -euo pipefail
+[ $# -ge 2 ] || { echo "usage: $0 CAROMIX_BINARY [ARGUMENT...] OUTPUT_DIR" >&2; exit 2; }
+bin=$(realpath "$1")
+out=$(realpath -m "${!#}")
+rm -rf "$out"
+mkdir -p "$out"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "--- $*"; }
@@ -17,11 +27,16 @@ stop_display() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   xvfb=
 }
-cleanup_session() {
+# Servers that a script starts besides these add a command that ends them
+# to exit_steps; they end after the program and before the X server.
+exit_steps=()
+end_session() {
+  local command
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  for command in "${exit_steps[@]}"; do $command; done
   stop_display
 }
-trap cleanup_session EXIT
+trap end_session EXIT
 
 # An X server of its own, so that nothing else on the machine interferes.
 # No reset when the last client goes (-noreset): meanwhile the server would
@@ -45,12 +60,19 @@ start_xvfb() {
   fail "Xvfb on $DISPLAY does not answer"
 }
 # A window manager, so that windows start maximised and take the focus as on
-# a desktop. It manages windows once it has named itself on the root window.
+# a desktop. It manages windows once it has named itself on the root window:
+# _NET_SUPPORTING_WM_CHECK there names a window of its own that names itself
+# the same way (the root's property outlives a window manager that has ended).
+wm_running() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ { print $NF }')
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $check$"
+}
 start_wm() {
   openbox --sm-disable >"$out/openbox.log" 2>&1 &
   wm=$!
   for _ in $(seq 400); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    wm_running && return 0
     sleep 0.025
   done
   fail "openbox did not start: $(cat "$out/openbox.log")"
@@ -122,11 +144,61 @@ exit_with_zero() {
   wait_end 5
   [ "$rc" -eq 0 ] || fail "exit code $rc"
 }
+# popups: the program's windows on the screen that pass the window manager
+# by (override-redirect): its open menus and tooltips.
+popups() {
+  local window
+  for window in $(xdotool search --onlyvisible --classname '^caromix$'); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$window"
+  done
+  return 0
+}
+# open_menu KEYS: the keys (alt+f for File) open one of the main window's
+# menus; its window is in menu once it shows, the popup that was not there
+# before (the window type that Qt gives a menu is not always a menu's). Qt
+# takes the keys for the menu from then on, wherever the X server sends them.
+open_menu() {
+  local before window
+  before=$(popups)
+  key "$1"
+  for _ in $(seq 400); do
+    for window in $(popups); do
+      grep -qx "$window" <<<"$before" && continue
+      menu=$window
+      return 0
+    done
+    sleep 0.025
+  done
+  fail "$1 opened no menu"
+}
 # file_exit: File > Exit, and the program ends as exit_with_zero says.
 file_exit() {
-  key alt+f
-  sleep 0.3
+  open_menu alt+f
   exit_with_zero x
+}
+
+# toolbar_button N: "X Y", the middle of the toolbar's button N (0 for New,
+# 1 for Open, 2 for Save; the separator after them is not counted) on the
+# screen, by the main window's geometry. The bar is no X window of its own:
+# it starts at the bottom of the menu bar, where the File menu opens, in the
+# client area (xwininfo's absolute origin; xdotool's counts a window
+# manager's frame twice). Qt lays out the 16 x 15 images of the program's
+# toolbar (res/ToolBar.cpp) as buttons of 24 x 22 pixels, one apart, the
+# first 17 pixels from the left (the dock bar's gripper before it) and
+# 8 below the menu bar.
+toolbar_button() {
+  local left top bar
+  left=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print $NF }')
+  top=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ { print $NF }')
+  open_menu alt+f
+  bar=$(xwininfo -id "$menu" | awk '/Absolute upper-left Y/ { print $NF }')
+  key Escape
+  for _ in $(seq 400); do
+    xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.025
+  done
+  [ "$bar" -gt "$top" ] || fail "the File menu opens at row $bar, not below the client area's top $top"
+  echo $((left + 17 + $1 * 25 + 12)) $((bar + 8 + 11))
 }
 
 # coloured NAME: a screenshot in $out/NAME.png, and the number of pixels that
@@ -136,12 +208,6 @@ coloured() {
   import -window root "$out/$1.png"
   convert "$out/$1.png" -crop "$((WIDTH - 40))x$((HEIGHT - 160))+$((X + 20))+$((Y + 100))" +repage \
     -fill black +opaque white -negate -format "%[fx:round(mean*w*h)]" info:
-}
-# leftmost PNG GEOMETRY COLOUR: "X Y" of the leftmost pixel of COLOUR (as
-# #RRGGBB) in that part of the picture, relative to it; nothing if none.
-leftmost() {
-  convert "$1" -crop "$2" +repage txt:- |
-    awk -F'[,: ]+' -v c="$3" '$0 ~ c { if (!found || $1 < x) { x = $1; y = $2; found = 1 } } END { if (found) print x, y }'
 }
 
 # The version that the project's CMakeLists.txt gives.

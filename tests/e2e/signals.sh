@@ -8,11 +8,7 @@
 # any signal in the teardown after File > Exit (Reset's pauses for many
 # balls), ends it at once, by that signal.
 #   signals.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
 start_display
 conf() { echo "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf"; }
 
@@ -55,8 +51,7 @@ step "SIGTERM under the modal About box ends the box first, then closes as well"
 export XDG_CONFIG_HOME=$out/config-about
 start_program
 wait_caption "Caromix - 0 Balls"
-key alt+h
-sleep 0.3
+open_menu alt+h
 key a
 wait_window '^About Caromix$' 10 >/dev/null || fail "no About box"
 kill -s TERM "$pid"
@@ -84,8 +79,7 @@ rm -rf "$XDG_CONFIG_HOME"
 start_program "$out/field-teardown.txt"
 wait_caption "Caromix - 0 Balls"
 add_balls 200  # five seconds of Reset's pauses when the window closes
-key alt+f
-sleep 0.3
+open_menu alt+f
 key x
 for _ in $(seq 100); do profile_holds "$out/field-teardown.txt" && break; sleep 0.02; done
 profile_holds "$out/field-teardown.txt" || fail "the profile was not saved as the window closed"
@@ -101,8 +95,7 @@ rm -rf "$XDG_CONFIG_HOME"
 start_program "$out/field-once.txt"
 wait_caption "Caromix - 0 Balls"
 add_balls 40  # a second of pauses
-key alt+f
-sleep 0.3
+open_menu alt+f
 key x
 for _ in $(seq 100); do profile_holds "$out/field-once.txt" && break; sleep 0.02; done
 profile_holds "$out/field-once.txt" || fail "the profile was not saved as the window closed"

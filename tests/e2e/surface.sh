@@ -4,11 +4,7 @@
 # 128000 x 102400 pixels), a window larger than the memory left to the
 # process, and a huge window that shrinks again.
 #   surface.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
 
 start_xvfb
 export XDG_CONFIG_HOME=$out/config  # the profile, not the user's
@@ -57,13 +53,11 @@ else
   key ctrl+n
   wait_caption "Caromix - 1 Balls"
   resize 1000 800
-  # Qt's file dialog, still under the limit, opens and closes. Open is a
-  # toolbar button: the leftmost olive pixel below the menu bar is its
-  # folder (Save's disk, right of it, has the same olive).
-  import -window root "$out/toolbar.png"
-  read -r ox oy < <(leftmost "$out/toolbar.png" "160x40+$X+$((Y + 20))" '#808000')
-  [ -n "${ox:-}" ] || fail "no Open button found below the menu bar"
-  xdotool mousemove $((X + ox + 3)) $((Y + 20 + oy)) click 1
+  # Qt's file dialog, still under the limit, opens and closes, from the
+  # toolbar's Open button.
+  open=$(toolbar_button 1)
+  # shellcheck disable=SC2086 # "X Y"
+  xdotool mousemove $open click 1
   dialog=$(wait_window '^Open$' 10) || fail "no Open dialog"
   xdotool windowfocus --sync "$dialog" key Escape
   for _ in $(seq 200); do xdotool search --onlyvisible --name '^Open$' >/dev/null || break; sleep 0.025; done

@@ -9,13 +9,14 @@
 runtime=$(mktemp -d /tmp/caromix-wayland.XXXXXX)
 export XDG_RUNTIME_DIR=$runtime
 weston=
-cleanup_wayland() {
-  [ -n "$weston" ] && kill "$weston" 2>/dev/null || true
-  cleanup_session
-  wait 2>/dev/null || true
+end_wayland() {
+  if [ -n "$weston" ]; then
+    kill "$weston" 2>/dev/null || true
+    wait "$weston" 2>/dev/null || true
+  fi
   rm -rf "$runtime"
 }
-trap cleanup_wayland EXIT
+exit_steps+=(end_wayland)
 
 # start_weston NAME BACKEND_OPTION...: a weston on socket caromix-NAME whose
 # log records every request (the "proto" scope), among them the window's

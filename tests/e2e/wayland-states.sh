@@ -9,12 +9,8 @@
 #
 # A window that ignores the size its compositor configures for such a state
 # is a protocol error on Wayland, which ends the program with all its balls.
-set -euo pipefail
-bin=$(realpath "$1")
-out=$(realpath -m "$2")
-rm -rf "$out"
+. "$(dirname "$0")/session.sh" "$@"
 mkdir -p "$out/shots"
-. "$(dirname "$0")/session.sh"
 . "$(dirname "$0")/wayland-session.sh"
 
 # settled: the program has drawn twice since now (its balls draw every

@@ -9,12 +9,8 @@
 # Then under weston's X11 backend in an Xvfb of its own, whose keyboard
 # (driven with xdotool) is weston's seat: balls run, and the lock-key panes
 # follow Caps Lock.
-set -euo pipefail
-bin=$(realpath "$1")
-out=$(realpath -m "$2")
-rm -rf "$out"
+. "$(dirname "$0")/session.sh" "$@"
 mkdir -p "$out/shots"
-. "$(dirname "$0")/session.sh"
 . "$(dirname "$0")/wayland-session.sh"
 
 step "headless: start-up on the wayland platform"
