@@ -41,10 +41,12 @@ void CCaromixView::StartBall(int x, int y) {
         PublishRoster();
     } catch (const std::bad_alloc&) {
         // No memory to list the ball: refused, as when its thread cannot be
-        // created. No roster listed it, so it can go at once.
+        // created. No roster listed it, so it goes as soon as its thread has
+        // ended, within a tick.
         if (listed != nullptr) m_BallList.RemoveAt(listed);
         pBall->MarkRemoved();
         pBall->PostThreadMessage(WM_QUIT, 0, 0);
+        WaitForSingleObject(pBall->m_hThread, INFINITE);
         delete pBall;
         return;
     }
