@@ -31,9 +31,13 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     for (CBallThread* pBall : balls) {
         if (pBall->GetCentreCell() == nullptr) newcomers.push_back(pBall);
     }
+    // Every allocation comes before the first cell is taken, so that memory
+    // running out loses no cell.
     std::vector<CCentreCell*> cells;
+    cells.reserve(newcomers.size());
     {
         CMutexLock lock(m_mutex);
+        MakeRoomForCells(newcomers.size());
         for (std::size_t i = 0; i < newcomers.size(); ++i) cells.push_back(NewCell());
     }
     // Outside the board's lock: attaching takes the ball's lock.
@@ -55,12 +59,17 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     return version;
 }
 
-CCentreCell* CRosterBoard::NewCell() {
-    if (!m_freeCells.empty()) return m_freeCells.extract(m_freeCells.begin()).value();
-    if (m_nCellsMade == m_chunks.size() * kCellsPerChunk) {
+void CRosterBoard::MakeRoomForCells(std::size_t nCells) {
+    while (m_freeCells.size() + m_chunks.size() * kCellsPerChunk - m_nCellsMade < nCells) {
         m_chunks.push_back(std::make_unique<CCentreCell[]>(kCellsPerChunk));
     }
-    return &m_chunks.back()[m_nCellsMade++ % kCellsPerChunk];
+}
+
+CCentreCell* CRosterBoard::NewCell() {
+    if (!m_freeCells.empty()) return m_freeCells.extract(m_freeCells.begin()).value();
+    CCentreCell* pCell = &m_chunks[m_nCellsMade / kCellsPerChunk][m_nCellsMade % kCellsPerChunk];
+    ++m_nCellsMade;
+    return pCell;
 }
 
 std::ptrdiff_t CRosterBoard::SlotOf(const CCentreCell* pCell) const {

@@ -99,7 +99,9 @@ public:
     std::uint64_t CurrentVersion() const { return m_nCurrentVersion.load(std::memory_order_acquire); }
 
     // Makes balls, in list order, the current roster and returns its
-    // version; gives each ball that has no centre cell yet one. GUI thread.
+    // version; gives each ball that has no centre cell yet one. When memory
+    // runs out it throws std::bad_alloc and the current roster stays; a ball
+    // may have its cell already, which it gives back when freed. GUI thread.
     std::uint64_t Publish(std::vector<CBallThread*> balls) EXCLUDES(m_mutex);
 
     // Takes back the cell of a ball that is being freed. Any thread.
@@ -112,6 +114,10 @@ public:
 
 private:
     void Release(const CBallRoster* pRoster) EXCLUDES(m_mutex);
+    // Chunks enough for nCells more cells; throws std::bad_alloc, having
+    // taken no cell, when memory runs out.
+    void MakeRoomForCells(std::size_t nCells) REQUIRES(m_mutex);
+    // A cell, with room made for it first; allocates nothing.
     CCentreCell* NewCell() REQUIRES(m_mutex);
     std::ptrdiff_t SlotOf(const CCentreCell* pCell) const REQUIRES(m_mutex);
     std::vector<CBallRoster::CellRun> RunsOf(const std::vector<CBallThread*>& balls) const EXCLUDES(m_mutex);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ball/BallThread.h"
-#include "platform/SpareRoom.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CCaromixView, CView)
@@ -46,9 +45,11 @@ std::uint64_t CCaromixView::PublishRoster() {
     for (POSITION pos = m_BallList.GetHeadPosition(); pos != nullptr;) {
         balls.push_back(static_cast<CBallThread*>(m_BallList.GetNext(pos)));
     }
-    GiveBackSpareRoom(m_listOrder, balls.size());
-    m_listOrder = balls;
-    return m_Roster.Publish(std::move(balls));
+    // The roster takes a copy first: when memory runs out there, the frames'
+    // order and the roster both stay as they were.
+    const std::uint64_t nVersion = m_Roster.Publish(balls);
+    m_listOrder.swap(balls);
+    return nVersion;
 }
 
 void CCaromixView::EndBallThread(CBallThread* pBall, std::uint64_t nVersion) {

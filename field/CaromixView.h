@@ -119,7 +119,8 @@ protected:
 private:
     // Publishes m_BallList to the ball threads, and keeps it in
     // m_listOrder; returns the new version. Every change of the list is
-    // published before the next frame.
+    // published before the next frame. When memory runs out it throws
+    // std::bad_alloc, and both keep the list as it was published last.
     std::uint64_t PublishRoster();
     // Tells the thread of a ball that has left the field to end, and hands
     // the ball to m_Retired, which frees it once nothing reaches it.

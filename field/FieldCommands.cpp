@@ -1,6 +1,7 @@
 // What the user does to the field: clicks, the commands, their update rules
 // and the caption.
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "ball/BallThread.h"
@@ -34,8 +35,21 @@ void CCaromixView::StartBall(int x, int y) {
     pBall->m_bAutoDelete = FALSE;
     ResumeThread(pBall->m_hThread);
     CAROMIX_DELAY_POINT("Field.StartBall");
-    m_BallList.AddTail(pBall);
-    PublishRoster();
+    POSITION listed = nullptr;
+    try {
+        listed = m_BallList.AddTail(pBall);
+        PublishRoster();
+    } catch (const std::bad_alloc&) {
+        // No memory to list the ball: refused, as when its thread cannot be
+        // created. No roster listed it, so it goes as soon as its thread has
+        // ended, within a tick.
+        if (listed != nullptr) m_BallList.RemoveAt(listed);
+        pBall->MarkRemoved();
+        pBall->PostThreadMessage(WM_QUIT, 0, 0);
+        WaitForSingleObject(pBall->m_hThread, INFINITE);
+        delete pBall;
+        return;
+    }
     UpdateCaption();
 }
 

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 #include <limits.h>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 
 #include "platform/Mutex.h"
 
@@ -32,6 +34,22 @@ bool ReserveThread() {
         if (limit >= 0 && live >= limit) return false;
         if (g_nLiveThreads.compare_exchange_weak(live, live + 1)) return true;
     }
+}
+
+// Address space that a new thread leaves free beside its stack, for the rest
+// of the process: the window's next frames (Qt's backing store, and its clip
+// spans, whose allocation Qt does not check), dialogs, the profile. Short of
+// it a thread is refused as the system would refuse it, so that threads
+// started one after another end in a refusal rather than in a failed
+// allocation somewhere else.
+constexpr size_t kHeadroom = size_t(64) << 20;
+
+bool RoomBeside(size_t nStack) {
+    const size_t nBytes = nStack + kHeadroom;
+    void* p = mmap(nullptr, nBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    munmap(p, nBytes);
+    return true;
 }
 }  // namespace
 
@@ -127,14 +145,25 @@ CWinThread::~CWinThread() {
 }
 
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize) {
-    if (m_pState != nullptr || !ReserveThread()) return FALSE;
-    auto state = std::make_shared<CThreadState>();
-    auto* start = new ThreadStart{this, state};
+    if (m_pState != nullptr) return FALSE;
+    const size_t stack = std::max<size_t>(size_t(nStackSize != 0 ? nStackSize : AFX_DEFAULT_STACK_SIZE) * kStackScale,
+                                          PTHREAD_STACK_MIN);
+    if (!RoomBeside(stack)) return FALSE;
+    std::shared_ptr<CThreadState> state;
+    ThreadStart* start = nullptr;
+    try {
+        state = std::make_shared<CThreadState>();
+        start = new ThreadStart{this, state};
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
+    if (!ReserveThread()) {
+        delete start;
+        return FALSE;
+    }
 
     pthread_attr_t attr;
     pthread_attr_init(&attr);
-    const size_t stack = std::max<size_t>(size_t(nStackSize != 0 ? nStackSize : AFX_DEFAULT_STACK_SIZE) * kStackScale,
-                                          PTHREAD_STACK_MIN);
     pthread_attr_setstacksize(&attr, stack);
     const int rc = pthread_create(&state->m_tid, &attr, &CWinThread::ThreadMain, start);
     pthread_attr_destroy(&attr);

@@ -123,6 +123,9 @@ bool CNativeWindow::Paint(const QRegion& region) {
     }
     const CWindowSurface& surface = m_pOwner->GetSurface();
     QPainter painter(m_pWidget);
+    // Without the memory for the window's backing store there is nothing to
+    // paint on: the frame is skipped, and the next one tries again.
+    if (!painter.isActive()) return true;
     // Whatever the surface does not cover yet shows white, like an empty field.
     if (surface.GetWidth() < m_pWidget->width() || surface.GetHeight() < m_pWidget->height()) {
         painter.fillRect(m_pWidget->rect(), Qt::white);
@@ -134,6 +137,7 @@ bool CNativeWindow::Paint(const QRegion& region) {
     if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
         const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(), surface.GetHeight(),
                            surface.GetWidth() * 4, QImage::Format_RGB32);
+        if (image.isNull()) return true;  // no memory for its header: the window keeps what it shows
         for (const QRect& rc : region) {
             const QRect on = rc.intersected(image.rect());
             if (!on.isEmpty()) painter.drawImage(on, image, on);

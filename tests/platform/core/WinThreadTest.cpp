@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,31 @@ TEST(WinThreadTest, NeverResumedThreadIsLetGoOnDestruction) {
     ASSERT_NE(t, nullptr);
     delete t;
     EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
+}
+
+// A thread leaves 64 MiB of address space free beside its stack. In a
+// child process that may grow by half of that, creation fails before any
+// thread is made (so the sanitizers' run-times, which forbid threads after
+// a fork, never see one) and counts none.
+TEST(WinThreadTest, CreationFailsWhenTooLittleAddressSpaceWouldRemain) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long nPages = 0;
+        if (!(statm >> nPages)) _exit(2);
+        const rlim_t nLimit = rlim_t(nPages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(32) << 20);
+        const rlimit limit{nLimit, nLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        const int liveBefore = AfxGetLiveThreadCount();
+        CWinThread* pThread =
+            AfxBeginThread(RUNTIME_CLASS(CProbeThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
+        _exit(pThread == nullptr && AfxGetLiveThreadCount() == liveBefore ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a thread was created or counted; 2: no limit could be set";
 }
 
 TEST(WinThreadTest, CreationFailsPastTheLimitAndLeavesNothing) {
