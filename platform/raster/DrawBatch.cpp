@@ -2,37 +2,16 @@
 
 #include <algorithm>
 #include <new>
-#include <thread>
 
 #include "platform/SpareRoom.h"
 #include "platform/raster/BandRunner.h"
+#include "platform/raster/BandSizes.h"
 #include "platform/raster/Blit.h"
 
 namespace {
 
-// A band of about this many bytes stays in a core's cache while every
-// operation on it is done and it is copied out.
-constexpr std::int64_t kBandBytes = 256 * 1024;
-// Each thread beyond the first pays for itself from about this many pixels.
-constexpr std::int64_t kPixelsPerThread = 1 << 20;
 // How many operations ahead a band's drawing asks for the next ones.
 constexpr std::size_t kPrefetchAhead = 8;
-
-// Bands start at rows that are multiples of 8, where hatches start their
-// pattern again, so a band draws them as the whole surface would.
-int bandRowsFor(const Surface& surface) {
-    const std::int64_t rowBytes = std::max<std::int64_t>(surface.width, 1) * std::int64_t(sizeof(std::uint32_t));
-    return int(std::clamp<std::int64_t>(kBandBytes / rowBytes, 8, 1024) & ~std::int64_t(7));
-}
-
-// Up to a thread for each of three cores in four. On a quiet machine the
-// memory sets the pace well before that, but beside thousands of busy ball
-// threads a drawing thread gets only its fair share of a core, so more of
-// them finish sooner; the quarter left over keeps the balls ticking.
-int threadsFor(std::int64_t pixels) {
-    static const int s_nThreads = int(std::max(1u, std::thread::hardware_concurrency() * 3 / 4));
-    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, s_nThreads));
-}
 
 // The rows [first, last) of [top, top + height) that lie on the surface.
 std::pair<std::int64_t, std::int64_t> rowsOn(const Surface& surface, std::int64_t top, std::int64_t height) {
@@ -48,10 +27,6 @@ std::int64_t pixelsOn(const Surface& surface, std::int64_t left, std::int64_t to
 }
 
 }  // namespace
-
-int DrawBatch::BandRowsFor(int nWidth) { return bandRowsFor(Surface{nullptr, nWidth, 0, nWidth}); }
-
-int DrawBatch::ThreadsFor(std::int64_t nPixels) { return threadsFor(nPixels); }
 
 void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
                         std::uint32_t pixel) {
@@ -120,7 +95,7 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const
         clear();
         return;
     }
-    const int bandRows = bandRowsFor(surface);
+    const int bandRows = bandRowsFor(surface.width);
     // A single operation, as a DC on the caller's pixels draws, gains
     // nothing from bands; nor can the bands be had without their memory.
     bool bBanded = ops_.size() > 1 || afterBand;
@@ -178,7 +153,7 @@ bool DrawBatch::prepareBandBuffers(const Surface& surface, int bandRows, int thr
 
 void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip, const AfterBand& afterBand,
                            std::int64_t extraPixels) {
-    const int bandRows = bandRowsFor(surface);
+    const int bandRows = bandRowsFor(surface.width);
     try {
         sortIntoBands(surface, bandRows);
         sortClipIntoBands(surface, bandRows, clip);

@@ -36,11 +36,6 @@ public:
     void addEllipse(const Surface& surface, int width, int height, std::int64_t left, std::int64_t top,
                     const EllipsePaint& paint);
 
-    // The rows of a band on a surface nWidth pixels wide, and the threads
-    // that a run covering nPixels uses (for measuring against the drawing).
-    static int BandRowsFor(int nWidth);
-    static int ThreadsFor(std::int64_t nPixels);
-
     bool empty() const { return ops_.empty(); }
     std::size_t size() const { return ops_.size(); }
 
