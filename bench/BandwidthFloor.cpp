@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/raster/BandRunner.h"
+#include "platform/raster/BandSizes.h"
 #include "platform/raster/Blit.h"
-#include "platform/raster/DrawBatch.h"
 
 double BandwidthFloorMs(int nWidth, int nHeight, int nRounds) {
     const std::size_t nPixels = std::size_t(nWidth) * std::size_t(nHeight);
@@ -17,8 +17,8 @@ double BandwidthFloorMs(int nWidth, int nHeight, int nRounds) {
     const Surface windowRows{window.data(), nWidth, nHeight, nWidth};
     // Bands as the drawing cuts them, and its threads for a frame that
     // fills and copies every pixel.
-    const int nBandRows = DrawBatch::BandRowsFor(nWidth);
-    const int nThreads = DrawBatch::ThreadsFor(2 * std::int64_t(nPixels));
+    const int nBandRows = bandRowsFor(nWidth);
+    const int nThreads = threadsFor(2 * std::int64_t(nPixels));
     // The fastest way found: each band whitened in a buffer of its thread
     // that stays in the cache, then streamed to both, so that no pixel of
     // either is read.

@@ -21,7 +21,7 @@ constexpr double kTurnSeconds = 0.5;
 double GuiCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9 + BandHelperCpuSeconds();
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9 + bandHelperCpuSeconds();
 }
 
 struct Tally {

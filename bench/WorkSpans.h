@@ -26,7 +26,7 @@ CpuSample TakeSample(std::size_t n, CountOf countOf) {
     CpuSample sample;
     sample.ticks.reserve(n);
     for (std::size_t i = 0; i < n; ++i) sample.ticks.push_back(countOf(i));
-    sample.fOtherCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds() - BandHelperCpuSeconds();
+    sample.fOtherCpuSeconds = ProcessCpuSeconds() - ThreadCpuSeconds() - bandHelperCpuSeconds();
     sample.at = std::chrono::steady_clock::now();
     return sample;
 }

@@ -1,8 +1,10 @@
-// The Windows base types and a few macros that every platform layer shares.
+// The Windows base types, a few macros and the rectangle functions that
+// every platform layer shares.
 // Header-only, standard library only: platform/core and platform/raster both
 // include it, and neither may include the other.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 using BOOL = int;
@@ -54,5 +56,35 @@ struct CPoint : POINT {
 inline BOOL SetRect(RECT* rc, int left, int top, int right, int bottom) {
     if (rc == nullptr) return FALSE;
     *rc = RECT{left, top, right, bottom};
+    return TRUE;
+}
+
+// Rectangles are [left, right) x [top, bottom); one whose right is not past
+// its left, or whose bottom is not past its top, holds no pixel. None of
+// these subtracts coordinates, so any LONG extents are safe.
+inline BOOL IsRectEmpty(const RECT* rc) { return rc->right <= rc->left || rc->bottom <= rc->top; }
+
+inline BOOL PtInRect(const RECT* rc, POINT pt) {
+    return pt.x >= rc->left && pt.x < rc->right && pt.y >= rc->top && pt.y < rc->bottom;
+}
+
+// The common part of a and b; an empty one becomes {0, 0, 0, 0} and gives
+// FALSE. dst may be a or b.
+inline BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b) {
+    const RECT common{std::max(a->left, b->left), std::max(a->top, b->top), std::min(a->right, b->right),
+                      std::min(a->bottom, b->bottom)};
+    *dst = IsRectEmpty(&common) ? RECT{} : common;
+    return !IsRectEmpty(dst);
+}
+
+// The smallest rectangle around a and b, an empty one counting for
+// nothing; FALSE, with {0, 0, 0, 0}, when both are empty. dst may be a or b.
+inline BOOL UnionRect(RECT* dst, const RECT* a, const RECT* b) {
+    if (IsRectEmpty(a) || IsRectEmpty(b)) {
+        *dst = !IsRectEmpty(a) ? *a : !IsRectEmpty(b) ? *b : RECT{};
+        return !IsRectEmpty(dst);
+    }
+    *dst = RECT{std::min(a->left, b->left), std::min(a->top, b->top), std::max(a->right, b->right),
+                std::max(a->bottom, b->bottom)};
     return TRUE;
 }

@@ -137,4 +137,4 @@ void forEachBand(int height, int bandRows, int threads, const std::function<void
     Helpers().run(std::min(threads, bands) - 1, work);
 }
 
-double BandHelperCpuSeconds() { return double(g_nHelperCpuNs.load(std::memory_order_relaxed)) * 1e-9; }
+double bandHelperCpuSeconds() { return double(g_nHelperCpuNs.load(std::memory_order_relaxed)) * 1e-9; }

@@ -27,4 +27,4 @@ void forEachBand(int height, int bandRows, int threads, const std::function<void
 // since the process started; counted as each helper finishes its part of a
 // call, so complete whenever no forEachBand runs. For measuring other
 // threads' CPU time without the drawing's. Any thread.
-double BandHelperCpuSeconds();
+double bandHelperCpuSeconds();

@@ -4,49 +4,56 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/raster/Box.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace {
 
-// Moves the start of a run of n forward until both ends are on their
-// surfaces, then shortens it to fit both. False when nothing is left.
-bool clipAxis(std::int64_t& dest, std::int64_t& src, std::int64_t& n, std::int64_t destLimit, std::int64_t srcLimit) {
-    const std::int64_t skip = std::max({std::int64_t(0), -dest, -src});
-    dest += skip;
-    src += skip;
-    n = std::min({n - skip, destLimit - dest, srcLimit - src});
-    return n > 0;
+// Cuts the w x h rectangle at (x, y) of dest down to the pixels that lie
+// on dest and whose source, from (xSrc, ySrc) of src on, lies on src.
+// False when none is left.
+bool clipToBoth(const Surface& dest, std::int64_t& x, std::int64_t& y, std::int64_t& w, std::int64_t& h,
+                const Surface& src, std::int64_t& xSrc, std::int64_t& ySrc) {
+    const Box to = Box::ofSize(x, y, w, h)
+                       .intersected(Box::of(dest))
+                       .intersected(Box::of(src).translated(x - xSrc, y - ySrc));
+    if (to.isEmpty()) return false;
+    xSrc += to.left - x;
+    ySrc += to.top - y;
+    x = to.left;
+    y = to.top;
+    w = to.width();
+    h = to.height();
+    return true;
 }
 
 }  // namespace
 
 void fillRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
               std::uint32_t pixel) {
-    std::int64_t sameX = x;
-    std::int64_t sameY = y;
-    if (!clipAxis(x, sameX, w, dest.width, dest.width)) return;
-    if (!clipAxis(y, sameY, h, dest.height, dest.height)) return;
+    const Box on = Box::ofSize(x, y, w, h).intersected(Box::of(dest));
+    if (on.isEmpty()) return;
     // A pixel of four equal bytes, such as white, goes through memset, which
     // the C library does with string instructions that write whole cache
     // lines without reading them first: on a surface that is not in the
     // cache that halves the time of the fill.
     const bool bEqualBytes = pixel == 0x01010101u * (pixel & 0xFFu);
-    for (std::int64_t row = y; row < y + h; ++row) {
-        std::uint32_t* start = dest.bits + row * dest.stride + x;
+    for (std::int64_t row = on.top; row < on.bottom; ++row) {
+        std::uint32_t* start = dest.bits + row * dest.stride + on.left;
         if (bEqualBytes) {
-            std::memset(start, int(pixel & 0xFFu), std::size_t(w) * sizeof(std::uint32_t));
+            std::memset(start, int(pixel & 0xFFu), std::size_t(on.width()) * sizeof(std::uint32_t));
         } else {
-            std::fill_n(start, w, pixel);
+            std::fill_n(start, on.width(), pixel);
         }
     }
 }
 
 void copyRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, const Surface& src,
               std::int64_t xSrc, std::int64_t ySrc) {
-    if (!clipAxis(x, xSrc, w, dest.width, src.width)) return;
-    if (!clipAxis(y, ySrc, h, dest.height, src.height)) return;
+    if (!clipToBoth(dest, x, y, w, h, src, xSrc, ySrc)) return;
     std::uint32_t* to = dest.bits + y * dest.stride + x;
     const std::uint32_t* from = src.bits + ySrc * src.stride + xSrc;
     const auto bytes = std::size_t(w) * sizeof(std::uint32_t);
@@ -84,8 +91,7 @@ void streamRow(std::uint32_t* to, const std::uint32_t* from, std::int64_t n) {
 
 void streamRect(const Surface& dest, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, const Surface& src,
                 std::int64_t xSrc, std::int64_t ySrc) {
-    if (!clipAxis(x, xSrc, w, dest.width, src.width)) return;
-    if (!clipAxis(y, ySrc, h, dest.height, src.height)) return;
+    if (!clipToBoth(dest, x, y, w, h, src, xSrc, ySrc)) return;
     for (std::int64_t row = 0; row < h; ++row) {
         streamRow(dest.bits + (y + row) * dest.stride + x, src.bits + (ySrc + row) * src.stride + xSrc, w);
     }

@@ -1,11 +1,11 @@
 #include "platform/raster/Dc.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
 
 #include "platform/raster/Blit.h"
+#include "platform/raster/Box.h"
 #include "platform/raster/EllipseRaster.h"
 #include "platform/raster/GdiDc.h"
 #include "platform/raster/MixMode.h"
@@ -20,7 +20,8 @@ constexpr std::uint32_t kWhitePixel = pixelFromColor(RGB(255, 255, 255));
 bool isBkMode(int mode) { return mode == TRANSPARENT || mode == OPAQUE; }
 
 bool onSurface(const Surface& surface, int x, int y) {
-    return surface.bits != nullptr && x >= 0 && y >= 0 && x < surface.width && y < surface.height;
+    const RECT bounds{0, 0, surface.width, surface.height};
+    return surface.bits != nullptr && PtInRect(&bounds, POINT{x, y});
 }
 
 // A memory DC keeps its drawing for when its pixels are read; a DC on the
@@ -52,13 +53,11 @@ void forClipped(const std::vector<RECT>* clip, std::int64_t x, std::int64_t y, s
         f(x, y, width, height);
         return;
     }
+    const Box whole = Box::ofSize(x, y, width, height);
     for (const RECT& rc : *clip) {
-        if (rc.top >= y + height) break;  // by top edges: none further down touches
-        const std::int64_t x0 = std::max<std::int64_t>(x, rc.left);
-        const std::int64_t y0 = std::max<std::int64_t>(y, rc.top);
-        const std::int64_t x1 = std::min<std::int64_t>(x + width, rc.right);
-        const std::int64_t y1 = std::min<std::int64_t>(y + height, rc.bottom);
-        if (x1 > x0 && y1 > y0) f(x0, y0, x1 - x0, y1 - y0);
+        if (rc.top >= whole.bottom) break;  // by top edges: none further down touches
+        const Box part = whole.intersected(Box::of(rc));
+        if (!part.isEmpty()) f(part.left, part.top, part.width(), part.height());
     }
 }
 
@@ -94,15 +93,16 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         copyClipped(dest, clip, x, y, width, height, stillSurface, xSrc, ySrc);
         return;
     }
-    const std::int64_t pixels =
-        std::clamp<std::int64_t>(width, 0, from.width) * std::clamp<std::int64_t>(height, 0, from.height);
+    const std::int64_t pixels = Box::ofSize(0, 0, width, height).intersected(Box::of(from)).area();
     const auto copy = exceedsCache(pixels * std::int64_t(sizeof(std::uint32_t))) ? streamRect : copyRect;
+    const Box read = Box::ofSize(xSrc, ySrc, width, height);
     src.batch.run(
         from, src.clipRects(),
         [&](int y0, int y1, const Surface& band) {
-            const std::int64_t first = std::max<std::int64_t>(ySrc, y0);
-            const std::int64_t last = std::min<std::int64_t>(ySrc + height, y1);
-            if (last > first) copy(dest, x, y + (first - ySrc), width, last - first, band, xSrc, first - y0);
+            const Box part = read.intersected(Box{0, y0, from.width, y1});  // what the band holds
+            if (part.isEmpty()) return;
+            copy(dest, x + (part.left - xSrc), y + (part.top - ySrc), part.width(), part.height(), band, part.left,
+                 part.top - y0);
         },
         pixels);
 }
@@ -248,7 +248,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     if (width <= 0 || height <= 0) return TRUE;
     if (width > EllipseSpans::kMaxExtent || height > EllipseSpans::kMaxExtent) return FALSE;
     // Wholly off the surface: not worth a span table.
-    if (right <= 0 || bottom <= 0 || left >= surface.width || top >= surface.height) return TRUE;
+    if (!Box{left, top, right, bottom}.intersects(Box::of(surface))) return TRUE;
     EllipsePaint paint;
     paint.pen = kPenPixel;
     setBrush(paint, *brush);

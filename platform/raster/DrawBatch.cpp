@@ -2,56 +2,17 @@
 
 #include <algorithm>
 #include <new>
-#include <thread>
+#include <numeric>
 
 #include "platform/SpareRoom.h"
 #include "platform/raster/BandRunner.h"
+#include "platform/raster/BandSizes.h"
 #include "platform/raster/Blit.h"
 
 namespace {
-
-// A band of about this many bytes stays in a core's cache while every
-// operation on it is done and it is copied out.
-constexpr std::int64_t kBandBytes = 256 * 1024;
-// Each thread beyond the first pays for itself from about this many pixels.
-constexpr std::int64_t kPixelsPerThread = 1 << 20;
 // How many operations ahead a band's drawing asks for the next ones.
 constexpr std::size_t kPrefetchAhead = 8;
-
-// Bands start at rows that are multiples of 8, where hatches start their
-// pattern again, so a band draws them as the whole surface would.
-int bandRowsFor(const Surface& surface) {
-    const std::int64_t rowBytes = std::max<std::int64_t>(surface.width, 1) * std::int64_t(sizeof(std::uint32_t));
-    return int(std::clamp<std::int64_t>(kBandBytes / rowBytes, 8, 1024) & ~std::int64_t(7));
-}
-
-// Up to a thread for each of three cores in four. On a quiet machine the
-// memory sets the pace well before that, but beside thousands of busy ball
-// threads a drawing thread gets only its fair share of a core, so more of
-// them finish sooner; the quarter left over keeps the balls ticking.
-int threadsFor(std::int64_t pixels) {
-    static const int s_nThreads = int(std::max(1u, std::thread::hardware_concurrency() * 3 / 4));
-    return int(std::clamp<std::int64_t>(pixels / kPixelsPerThread, 1, s_nThreads));
-}
-
-// The rows [first, last) of [top, top + height) that lie on the surface.
-std::pair<std::int64_t, std::int64_t> rowsOn(const Surface& surface, std::int64_t top, std::int64_t height) {
-    return {std::max<std::int64_t>(top, 0), std::min<std::int64_t>(top + height, surface.height)};
-}
-
-std::int64_t pixelsOn(const Surface& surface, std::int64_t left, std::int64_t top, std::int64_t width,
-                      std::int64_t height) {
-    const auto [y0, y1] = rowsOn(surface, top, height);
-    const std::int64_t x0 = std::max<std::int64_t>(left, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(left + width, surface.width);
-    return y1 > y0 && x1 > x0 ? (y1 - y0) * (x1 - x0) : 0;
-}
-
 }  // namespace
-
-int DrawBatch::BandRowsFor(int nWidth) { return bandRowsFor(Surface{nullptr, nWidth, 0, nWidth}); }
-
-int DrawBatch::ThreadsFor(std::int64_t nPixels) { return threadsFor(nPixels); }
 
 void DrawBatch::addFill(const Surface& surface, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
                         std::uint32_t pixel) {
@@ -67,7 +28,7 @@ void DrawBatch::addEllipse(const Surface& surface, int width, int height, std::i
 
 void DrawBatch::add(const Surface& surface, const Operation& op) {
     ops_.push_back(op);
-    pixels_ += pixelsOn(surface, op.left, op.top, op.width, op.height);
+    pixels_ += op.box().intersected(Box::of(surface)).area();
 }
 
 namespace {
@@ -86,78 +47,100 @@ Surface part(const Surface& surface, const RECT& rc) {
                    int(rc.bottom - rc.top), surface.stride};
 }
 
-template <class Operation>
-bool touches(const Operation& op, const RECT& rc) {
-    return op.left < rc.right && op.left + op.width > rc.left && op.top < rc.bottom && op.top + op.height > rc.top;
-}
-
 Surface rowsOf(const Surface& surface, int y0, int y1) {
     return Surface{surface.bits + std::ptrdiff_t(y0) * surface.stride, surface.width, y1 - y0, surface.stride};
 }
 
-// A fill that covers every pixel of the band, whose first row is the
-// surface's row y0: nothing drawn there before it shows.
+// A fill that covers every pixel of rc: nothing drawn there before it shows.
 template <class Operation>
-bool paintsOver(const Operation& op, const Surface& band, int y0) {
-    return op.spans == nullptr && op.left <= 0 && op.left + op.width >= band.width && op.top <= y0 &&
-           op.top + op.height >= y0 + band.height;
-}
-
-RECT onSurface(const Surface& surface, const RECT& rc) {
-    return RECT{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, surface.width),
-                std::min<LONG>(rc.bottom, surface.height)};
+bool paintsOver(const Operation& op, const RECT& rc) {
+    return op.spans == nullptr && op.box().contains(Box::of(rc));
 }
 }  // namespace
 
 void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const AfterBand& afterBand,
                     std::int64_t extraPixels) {
-    if (surface.bits == nullptr || (ops_.empty() && !afterBand)) {
-        clear();
-        return;
+    if (surface.bits != nullptr && (!ops_.empty() || afterBand)) {
+        execute(surface, plan(surface, clip, bool(afterBand), extraPixels), clip, afterBand);
     }
-    if (clip != nullptr) {
-        runClipped(surface, *clip, afterBand, extraPixels);
-        clear();
-        return;
-    }
-    const int bandRows = bandRowsFor(surface);
+    clear();
+}
+
+DrawBatch::Plan DrawBatch::plan(const Surface& surface, const std::vector<RECT>* clip, bool withAfterBand,
+                                std::int64_t extraPixels) {
+    const Plan onePass{surface.height, 1, false, false};
     // A single operation, as a DC on the caller's pixels draws, gains
     // nothing from bands; nor can the bands be had without their memory.
-    bool bBanded = ops_.size() > 1 || afterBand;
-    if (bBanded) {
-        try {
-            sortIntoBands(surface, bandRows);
-        } catch (const std::bad_alloc&) {
-            bBanded = false;
-        }
+    if (clip == nullptr && ops_.size() <= 1 && !withAfterBand) return onePass;
+    const int bandRows = bandRowsFor(surface.width);
+    try {
+        sortIntoBands(surface, bandRows);
+        if (clip != nullptr) sortClipIntoBands(surface, bandRows, *clip);
+    } catch (const std::bad_alloc&) {
+        return onePass;
     }
-    if (!bBanded) {
-        for (const Operation& op : ops_) runOn(surface, 0, 0, op);
-        if (afterBand) afterBand(0, surface.height, surface);
-        clear();
-        return;
+    std::int64_t work = pixels_;
+    if (clip != nullptr) {
+        std::int64_t clipPixels = 0;
+        for (const RECT& rc : pieces_) clipPixels += Box::of(rc).area();
+        // Operations cover much more than the clip when it is small;
+        // overlaps within it cost a second pass at most.
+        work = std::min(work, 2 * clipPixels);
     }
-    const int threads = threadsFor(pixels_ + extraPixels);
-    const bool bBuffered = prepareBandBuffers(surface, bandRows, threads);
-    forEachBand(surface.height, bandRows, threads, [&](int worker, int y0, int y1) {
+    Plan banded{bandRows, threadsFor(work + extraPixels), true, false};
+    // A buffer goes out whole, and a clipped run may change only its pieces.
+    banded.buffered = clip == nullptr && prepareBandBuffers(surface, bandRows, banded.threads);
+    return banded;
+}
+
+void DrawBatch::execute(const Surface& surface, const Plan& plan, const std::vector<RECT>* clip,
+                        const AfterBand& afterBand) {
+    forEachBand(surface.height, plan.bandRows, plan.threads, [&](int worker, int y0, int y1) {
+        const RECT whole{0, y0, surface.width, y1};
+        const BandWork work = workOf(plan, std::size_t(y0 / plan.bandRows), clip, whole);
         const Surface band = rowsOf(surface, y0, y1);
-        const std::size_t b = std::size_t(y0 / bandRows);
-        std::size_t i = b > 0 ? bandEnds_[b - 1] : 0;
-        const std::size_t end = bandEnds_[b];
         Surface pixels = band;
-        if (bBuffered && i < end && paintsOver(ops_[bandEntries_[i]], band, y0)) {
+        if (plan.buffered && work.first < work.last && paintsOver(ops_[work.at(work.first)], whole)) {
             pixels = Surface{bandBuffers_[std::size_t(worker)].data(), band.width, band.height, band.width};
         }
-        for (; i < end; ++i) {
-            // A band's operations lie anywhere in the batch; fetching the
-            // later ones early hides the wait for them.
-            if (i + kPrefetchAhead < end) __builtin_prefetch(&ops_[bandEntries_[i + kPrefetchAhead]]);
-            runOn(pixels, 0, y0, ops_[bandEntries_[i]]);
-        }
+        drawBand(pixels, y0, work);
         if (pixels.bits != band.bits) streamRect(band, 0, 0, band.width, band.height, pixels, 0, 0);
         if (afterBand) afterBand(y0, y1, pixels);
     });
-    clear();
+}
+
+DrawBatch::BandWork DrawBatch::workOf(const Plan& plan, std::size_t b, const std::vector<RECT>* clip,
+                                      const RECT& whole) const {
+    BandWork work{nullptr, 0, ops_.size(), &whole, &whole + 1};
+    if (plan.sorted) {
+        work.entries = bandEntries_.data();
+        work.first = bandOffsets_[b];
+        work.last = bandOffsets_[b + 1];
+    }
+    if (clip != nullptr) {
+        work.firstPiece = plan.sorted ? pieces_.data() + pieceOffsets_[b] : clip->data();
+        work.lastPiece = plan.sorted ? pieces_.data() + pieceOffsets_[b + 1] : clip->data() + clip->size();
+    }
+    return work;
+}
+
+void DrawBatch::drawBand(const Surface& pixels, int y0, const BandWork& work) const {
+    const RECT bounds{0, y0, pixels.width, y0 + pixels.height};
+    for (const RECT* piece = work.firstPiece; piece != work.lastPiece; ++piece) {
+        RECT rc;
+        if (!IntersectRect(&rc, piece, &bounds)) continue;
+        const Surface target = part(pixels, RECT{rc.left, rc.top - y0, rc.right, rc.bottom - y0});
+        const Box box = Box::of(rc);
+        for (std::size_t i = work.first; i < work.last; ++i) {
+            // A band's operations lie anywhere in the batch; fetching the
+            // later ones early hides the wait for them.
+            if (work.entries != nullptr && i + kPrefetchAhead < work.last) {
+                __builtin_prefetch(&ops_[work.entries[i + kPrefetchAhead]]);
+            }
+            const Operation& op = ops_[work.at(i)];
+            if (op.box().intersects(box)) runOn(target, rc.left, rc.top, op);
+        }
+    }
 }
 
 bool DrawBatch::prepareBandBuffers(const Surface& surface, int bandRows, int threads) {
@@ -176,90 +159,52 @@ bool DrawBatch::prepareBandBuffers(const Surface& surface, int bandRows, int thr
     return true;
 }
 
-void DrawBatch::runClipped(const Surface& surface, const std::vector<RECT>& clip, const AfterBand& afterBand,
-                           std::int64_t extraPixels) {
-    const int bandRows = bandRowsFor(surface);
-    try {
-        sortIntoBands(surface, bandRows);
-        sortClipIntoBands(surface, bandRows, clip);
-    } catch (const std::bad_alloc&) {
-        // Without the bands' memory: every piece takes every operation.
-        for (const RECT& whole : clip) {
-            const RECT rc = onSurface(surface, whole);
-            if (rc.right <= rc.left || rc.bottom <= rc.top) continue;
-            for (const Operation& op : ops_) {
-                if (touches(op, rc)) runOn(part(surface, rc), rc.left, rc.top, op);
-            }
-        }
-        if (afterBand) afterBand(0, surface.height, surface);
-        return;
-    }
-    std::int64_t clipPixels = 0;
-    for (const RECT& rc : pieces_) clipPixels += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
-    // Operations cover much more than the clip when it is small; overlaps
-    // within it cost a second pass at most.
-    const std::int64_t work = std::min(pixels_, 2 * clipPixels) + extraPixels;
-    forEachBand(surface.height, bandRows, threadsFor(work), [&](int /*worker*/, int y0, int y1) {
-        const std::size_t b = std::size_t(y0 / bandRows);
-        const std::size_t firstOp = b > 0 ? bandEnds_[b - 1] : 0;
-        for (std::size_t p = b > 0 ? pieceEnds_[b - 1] : 0; p < pieceEnds_[b]; ++p) {
-            const RECT& rc = pieces_[p];
-            const Surface target = part(surface, rc);
-            for (std::size_t i = firstOp; i < bandEnds_[b]; ++i) {
-                const Operation& op = ops_[bandEntries_[i]];
-                if (touches(op, rc)) runOn(target, rc.left, rc.top, op);
-            }
-        }
-        if (afterBand) afterBand(y0, y1, rowsOf(surface, y0, y1));
-    });
-}
-
-void DrawBatch::sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip) {
-    const std::size_t bands = std::size_t((surface.height + bandRows - 1) / bandRows);
-    pieceEnds_.assign(bands, 0);
-    pieces_.clear();
-    // The clip comes by top edges, but a tall rectangle reaches into bands
-    // that later ones start in: cut first, then sort the pieces by band.
-    for (const RECT& whole : clip) {
-        const RECT rc = onSurface(surface, whole);
-        if (rc.right <= rc.left || rc.bottom <= rc.top) continue;
-        for (LONG top = rc.top; top < rc.bottom;) {
-            const LONG bandEnd = (top / bandRows + 1) * bandRows;
-            const LONG bottom = std::min(rc.bottom, bandEnd);
-            pieces_.push_back(RECT{rc.left, top, rc.right, bottom});
-            ++pieceEnds_[std::size_t(top / bandRows)];
-            top = bottom;
-        }
-    }
-    std::stable_sort(pieces_.begin(), pieces_.end(),
-                     [&](const RECT& a, const RECT& b) { return a.top / bandRows < b.top / bandRows; });
-    std::size_t end = 0;
-    for (std::size_t& n : pieceEnds_) n = end += n;
-}
-
 template <class Visit>
 void DrawBatch::forBandsOf(const Surface& surface, int bandRows, const Operation& op, Visit visit) {
-    const auto [y0, y1] = rowsOn(surface, op.top, op.height);
-    if (y1 <= y0) return;
-    for (std::int64_t band = y0 / bandRows; band <= (y1 - 1) / bandRows; ++band) visit(std::size_t(band));
+    const Box on = op.box().intersected(Box::of(surface));
+    if (on.isEmpty()) return;
+    for (std::int64_t band = on.top / bandRows; band <= (on.bottom - 1) / bandRows; ++band) visit(std::size_t(band));
 }
 
 // A counting sort: how many operations each band has, where each band's
 // run therefore starts, then the indices in place.
 void DrawBatch::sortIntoBands(const Surface& surface, int bandRows) {
     const std::size_t bands = std::size_t((surface.height + bandRows - 1) / bandRows);
-    bandEnds_.assign(bands, 0);
-    for (const Operation& op : ops_) forBandsOf(surface, bandRows, op, [&](std::size_t b) { ++bandEnds_[b]; });
-    std::size_t start = 0;
-    for (std::size_t& end : bandEnds_) {
-        const std::size_t count = end;
-        end = start;  // for now the next free place of the band
-        start += count;
-    }
-    bandEntries_.resize(start);
+    bandOffsets_.assign(bands + 1, 0);
+    for (const Operation& op : ops_) forBandsOf(surface, bandRows, op, [&](std::size_t b) { ++bandOffsets_[b + 1]; });
+    std::partial_sum(bandOffsets_.begin(), bandOffsets_.end(), bandOffsets_.begin());
+    bandEntries_.resize(bandOffsets_.back());
+    // While the indices go in, a band's offset is its next free place; at
+    // the end it is where the next band starts.
     for (std::size_t i = 0; i < ops_.size(); ++i) {
-        forBandsOf(surface, bandRows, ops_[i], [&](std::size_t b) { bandEntries_[bandEnds_[b]++] = std::uint32_t(i); });
+        forBandsOf(surface, bandRows, ops_[i],
+                   [&](std::size_t b) { bandEntries_[bandOffsets_[b]++] = std::uint32_t(i); });
     }
+    std::move_backward(bandOffsets_.begin(), bandOffsets_.end() - 1, bandOffsets_.end());
+    bandOffsets_[0] = 0;
+}
+
+void DrawBatch::sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip) {
+    const std::size_t bands = std::size_t((surface.height + bandRows - 1) / bandRows);
+    const RECT bounds{0, 0, surface.width, surface.height};
+    pieceOffsets_.assign(bands + 1, 0);
+    pieces_.clear();
+    // The clip comes by top edges, but a tall rectangle reaches into bands
+    // that later ones start in: cut first, then sort the pieces by band.
+    for (const RECT& whole : clip) {
+        RECT rc;
+        if (!IntersectRect(&rc, &whole, &bounds)) continue;
+        for (LONG top = rc.top; top < rc.bottom;) {
+            const LONG bandEnd = (top / bandRows + 1) * bandRows;
+            const LONG bottom = std::min(rc.bottom, bandEnd);
+            pieces_.push_back(RECT{rc.left, top, rc.right, bottom});
+            ++pieceOffsets_[std::size_t(top / bandRows) + 1];
+            top = bottom;
+        }
+    }
+    std::stable_sort(pieces_.begin(), pieces_.end(),
+                     [&](const RECT& a, const RECT& b) { return a.top / bandRows < b.top / bandRows; });
+    std::partial_sum(pieceOffsets_.begin(), pieceOffsets_.end(), pieceOffsets_.begin());
 }
 
 void DrawBatch::clear() {

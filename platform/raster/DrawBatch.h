@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/WinDef.h"
+#include "platform/raster/Box.h"
 #include "platform/raster/EllipseRaster.h"
 #include "platform/raster/SpanCache.h"
 #include "platform/raster/Surface.h"
@@ -35,11 +36,6 @@ public:
     // A width x height ellipse with its top-left corner at (left, top).
     void addEllipse(const Surface& surface, int width, int height, std::int64_t left, std::int64_t top,
                     const EllipsePaint& paint);
-
-    // The rows of a band on a surface nWidth pixels wide, and the threads
-    // that a run covering nPixels uses (for measuring against the drawing).
-    static int BandRowsFor(int nWidth);
-    static int ThreadsFor(std::int64_t nPixels);
 
     bool empty() const { return ops_.empty(); }
     std::size_t size() const { return ops_.size(); }
@@ -65,36 +61,64 @@ private:
         std::int64_t height;
         const EllipseSpans* spans;  // null for a fill
         EllipsePaint paint;         // a fill's pixel in paint.brush
+
+        Box box() const { return Box::ofSize(left, top, width, height); }
+    };
+
+    // How a run goes about it, chosen before any pixel changes.
+    struct Plan {
+        int bandRows = 0;
+        int threads = 1;
+        // Each band has its own list of operations and of clip pieces;
+        // otherwise there is one band, which takes every operation and
+        // every clip rectangle.
+        bool sorted = false;
+        // A band that its first operation paints over whole is drawn in its
+        // thread's buffer, which the cache keeps, and streamed out when done.
+        bool buffered = false;
+    };
+
+    // What one band draws: the operations from first to last, in order
+    // (indices into ops_ through entries, or ops_ itself without), each in
+    // each of its pieces.
+    struct BandWork {
+        const std::uint32_t* entries;
+        std::size_t first;
+        std::size_t last;
+        const RECT* firstPiece;
+        const RECT* lastPiece;
+
+        std::size_t at(std::size_t i) const { return entries != nullptr ? entries[i] : i; }
     };
 
     void add(const Surface& surface, const Operation& op);
-    // Each band gets the pieces of the clip that lie in it, and each piece
-    // every operation that touches it, in order.
-    void runClipped(const Surface& surface, const std::vector<RECT>& clip, const AfterBand& afterBand,
-                    std::int64_t extraPixels);
+    Plan plan(const Surface& surface, const std::vector<RECT>* clip, bool withAfterBand, std::int64_t extraPixels);
+    void execute(const Surface& surface, const Plan& plan, const std::vector<RECT>* clip, const AfterBand& afterBand);
+    // Band b's work; without a clip, its one piece is whole, the band.
+    BandWork workOf(const Plan& plan, std::size_t b, const std::vector<RECT>* clip, const RECT& whole) const;
+    // Does the work on pixels, the band's own or a buffer as large, whose
+    // row 0 is the surface's row y0.
+    void drawBand(const Surface& pixels, int y0, const BandWork& work) const;
     // A buffer of a band for each thread, when the surface is too large to
     // stay in the cache; false without them.
     bool prepareBandBuffers(const Surface& surface, int bandRows, int threads);
-    void sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip);
     // Calls visit(band) for each band that op touches.
     template <class Visit>
     static void forBandsOf(const Surface& surface, int bandRows, const Operation& op, Visit visit);
     void sortIntoBands(const Surface& surface, int bandRows);
+    void sortClipIntoBands(const Surface& surface, int bandRows, const std::vector<RECT>& clip);
     void clear();
 
     std::vector<Operation> ops_;
     std::int64_t pixels_ = 0;  // the pixels that the operations cover, at most
     SpanCache spans_;
     // The indices of the operations that touch each band, in order, band
-    // after band: band b's end at bandEnds_[b], its start at the end of
-    // band b - 1.
+    // after band: band b's from bandOffsets_[b] to bandOffsets_[b + 1].
     std::vector<std::uint32_t> bandEntries_;
-    std::vector<std::size_t> bandEnds_;
-    // The clip cut at band edges and onto the surface, band after band, and
-    // where each band's pieces end.
+    std::vector<std::size_t> bandOffsets_;
+    // The clip cut at band edges and onto the surface, band after band:
+    // band b's from pieceOffsets_[b] to pieceOffsets_[b + 1].
     std::vector<RECT> pieces_;
-    std::vector<std::size_t> pieceEnds_;
-    // A band that its first operation paints over whole is drawn in its
-    // thread's buffer, which the cache keeps, and streamed out when done.
+    std::vector<std::size_t> pieceOffsets_;
     std::vector<std::vector<std::uint32_t>> bandBuffers_;
 };

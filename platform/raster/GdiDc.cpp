@@ -1,8 +1,9 @@
 #include "platform/raster/GdiDc.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
+
+#include "platform/raster/Box.h"
 
 GdiDc::GdiDc(SIZE displaySize) : display(displaySize) {}
 
@@ -38,28 +39,18 @@ void GdiDc::noteDrawn(std::int64_t x, std::int64_t y, std::int64_t width, std::i
     if (isMemory()) return;
     // Past this many, one rectangle around them all says as much.
     constexpr std::size_t kMaxDrawn = 4096;
-    const Surface on = surface();
-    const auto note = [&](std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-        x0 = std::max<std::int64_t>(x0, 0);
-        y0 = std::max<std::int64_t>(y0, 0);
-        x1 = std::min<std::int64_t>(x1, on.width);
-        y1 = std::min<std::int64_t>(y1, on.height);
-        if (x1 > x0 && y1 > y0) drawn.push_back(RECT{LONG(x0), LONG(y0), LONG(x1), LONG(y1)});
+    const Box on = Box::ofSize(x, y, width, height).intersected(Box::of(surface()));
+    const auto note = [&](const Box& box) {
+        if (!box.isEmpty()) drawn.push_back(box.toRect());
     };
     if (clipped) {
-        for (const RECT& rc : clip) {
-            note(std::max<std::int64_t>(x, rc.left), std::max<std::int64_t>(y, rc.top),
-                 std::min<std::int64_t>(x + width, rc.right), std::min<std::int64_t>(y + height, rc.bottom));
-        }
+        for (const RECT& rc : clip) note(on.intersected(Box::of(rc)));
     } else {
-        note(x, y, x + width, y + height);
+        note(on);
     }
     if (drawn.size() > kMaxDrawn) {
         RECT all = drawn.front();
-        for (const RECT& rc : drawn) {
-            all = RECT{std::min(all.left, rc.left), std::min(all.top, rc.top), std::max(all.right, rc.right),
-                       std::max(all.bottom, rc.bottom)};
-        }
+        for (const RECT& rc : drawn) UnionRect(&all, &all, &rc);
         drawn.assign(1, all);
     }
 }

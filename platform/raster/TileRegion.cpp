@@ -15,15 +15,13 @@ void CTileRegion::Reset(int width, int height) {
 }
 
 void CTileRegion::AddRect(const RECT& rc) {
-    const int left = std::max<LONG>(rc.left, 0);
-    const int top = std::max<LONG>(rc.top, 0);
-    const int right = std::min<LONG>(rc.right, m_cx);
-    const int bottom = std::min<LONG>(rc.bottom, m_cy);
-    if (right <= left || bottom <= top) return;
+    const RECT area{0, 0, m_cx, m_cy};
+    RECT on;
+    if (!IntersectRect(&on, &rc, &area)) return;
     m_bRectsValid = false;
-    const int col0 = left / kTile;
-    const int col1 = (right - 1) / kTile;  // the last column touched
-    for (int row = top / kTile; row <= (bottom - 1) / kTile; ++row) {
+    const int col0 = on.left / kTile;
+    const int col1 = (on.right - 1) / kTile;  // the last column touched
+    for (int row = on.top / kTile; row <= (on.bottom - 1) / kTile; ++row) {
         std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
         for (int col = col0; col <= col1;) {
             const int bit = col % 64;

@@ -76,7 +76,7 @@ TEST(BandRunner, CallsFromTwoThreadsAtOnceBothFinish) {
 }
 
 TEST(BandRunner, HelpersCountTheirCpuTime) {
-    const double before = BandHelperCpuSeconds();
+    const double before = bandHelperCpuSeconds();
     std::atomic<int> helperBands{0};
     // Busy bands, so that the helpers take some and their CPU time shows.
     forEachBand(64 * 8, 8, 4, [&](int worker, int, int) {
@@ -86,7 +86,7 @@ TEST(BandRunner, HelpersCountTheirCpuTime) {
         if (worker != 0) ++helperBands;
     });
     ASSERT_GT(helperBands.load(), 0);
-    EXPECT_GT(BandHelperCpuSeconds(), before);
+    EXPECT_GT(bandHelperCpuSeconds(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "TestSurface.h"
+#include "platform/raster/Box.h"
 #include "platform/raster/TileRegion.h"
 
 namespace {
@@ -218,8 +219,7 @@ TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
         part.dc().SelectClipRegion(&region);
         ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
         std::int64_t drawnArea = 0;
-        for (const RECT& rc : part.dc().TakeDrawnRects())
-            drawnArea += std::int64_t(rc.right - rc.left) * (rc.bottom - rc.top);
+        for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += Box::of(rc).area();
         EXPECT_EQ(drawnArea, region.GetArea());
 
         for (int py = 0; py < kHeight; ++py) {
@@ -254,7 +254,7 @@ TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
     ASSERT_TRUE(after.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
     const auto inRegion = [&](int px, int py) {
         for (const RECT& rc : region.GetRects()) {
-            if (px >= rc.left && px < rc.right && py >= rc.top && py < rc.bottom) return true;
+            if (PtInRect(&rc, POINT{px, py})) return true;
         }
         return false;
     };

@@ -15,10 +15,11 @@ struct RegionCase {
     std::vector<RECT> added;
 };
 
+// For a rectangle that is not empty.
 bool InTileOf(const RECT& rc, int x, int y) {
     const int t = CTileRegion::kTile;
-    return x >= rc.left / t * t && x < (rc.right + t - 1) / t * t && y >= rc.top / t * t &&
-           y < (rc.bottom + t - 1) / t * t && rc.right > rc.left && rc.bottom > rc.top;
+    const RECT tiles{rc.left / t * t, rc.top / t * t, (rc.right + t - 1) / t * t, (rc.bottom + t - 1) / t * t};
+    return PtInRect(&tiles, POINT{x, y});
 }
 
 class TileRegionCover : public ::testing::TestWithParam<RegionCase> {};
@@ -29,6 +30,7 @@ TEST_P(TileRegionCover, CoversEveryTouchedTileOnceAndNothingElse) {
     region.Reset(c.width, c.height);
     for (const RECT& rc : c.added) region.AddRect(rc);
     const std::vector<RECT> rects = region.GetRects();
+    const RECT all{0, 0, c.width, c.height};
     std::int64_t area = 0;
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
@@ -36,12 +38,11 @@ TEST_P(TileRegionCover, CoversEveryTouchedTileOnceAndNothingElse) {
             for (const RECT& rc : c.added) {
                 // Tiles are those of the area: a rectangle reaching past its
                 // edge counts from the edge.
-                const RECT on{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, c.width),
-                              std::min<LONG>(rc.bottom, c.height)};
-                bWanted = bWanted || InTileOf(on, x, y);
+                RECT on;
+                bWanted = bWanted || (IntersectRect(&on, &rc, &all) && InTileOf(on, x, y));
             }
             int nCovering = 0;
-            for (const RECT& rc : rects) nCovering += x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+            for (const RECT& rc : rects) nCovering += PtInRect(&rc, POINT{x, y});
             ASSERT_EQ(nCovering, bWanted ? 1 : 0) << "at " << x << "," << y;
             area += bWanted;
         }
