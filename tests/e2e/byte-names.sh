@@ -34,6 +34,10 @@ dialog() {
 }
 
 start_display
+# U+FFFD on a key of its own from the start: otherwise xdotool maps it onto
+# a spare key while it types, and on a loaded machine the program may read
+# that key before it has heard of the new map.
+xmodmap -e "keycode 250 = UFFFD"
 cd "$files"
 printf x >"$latin1"
 
