@@ -38,7 +38,7 @@ DiskName FindOnDisk(const QString& shownPath) {
     DiskName found;
     const QStringList parts = shownPath.split(u'/');
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const std::string folder = i == 1 && found.bytes.empty() ? "/" : found.bytes;
+        const std::string folder = found.bytes.empty() ? "/" : found.bytes;  // after the root's empty part
         if (i > 0) found.bytes += '/';
         const QString& part = parts[i];
         std::vector<std::string> entries;
