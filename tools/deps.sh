@@ -10,7 +10,7 @@ caromix_packages=(
   libgtest-dev
   clang libclang-rt-dev
   libx11-dev libxcb1-dev libxext-dev
-  xvfb xauth xdotool imagemagick x11-utils openbox
+  xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils openbox
   qt6-wayland weston qt6-base-private-dev libwayland-dev libxkbcommon-dev
   fonts-dejavu-core
   dbus at-spi2-core python3-pyatspi

@@ -80,7 +80,7 @@ std::string AfxFileNameToBytes(std::wstring_view name) {
     bytes.reserve(name.size());
     for (const wchar_t w : name) {
         const auto c = static_cast<char32_t>(w);
-        if (c >= kByteEscape + 0x80 && c <= kByteEscape + 0xFF) {
+        if (AfxIsFileNameByteEscape(w)) {
             bytes += char(c - kByteEscape);
         } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
             AppendUtf8(bytes, U'\uFFFD');  // no character: no file can have it in its name

@@ -10,3 +10,5 @@
 
 std::wstring AfxFileNameFromBytes(std::string_view bytes);
 std::string AfxFileNameToBytes(std::wstring_view name);
+// Whether c stands for a byte that is not UTF-8.
+constexpr bool AfxIsFileNameByteEscape(wchar_t c) { return c >= 0xDC80 && c <= 0xDCFF; }

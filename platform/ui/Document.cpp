@@ -1,21 +1,20 @@
 #include "platform/ui/Document.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/FileName.h"
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/Archive.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FileKind.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ReplaceFile.h"
 #include "platform/ui/SingleDocTemplate.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
-#include "platform/ui/qt/QtText.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -82,23 +81,14 @@ BOOL CDocument::OnOpenDocument(const std::wstring& pathName) {
 BOOL CDocument::OnSaveDocument(const std::wstring& pathName) {
     const std::string bytes = AfxFileNameToBytes(pathName);
     std::wstring why = AfxWhyNotReplaceable(bytes);
-    // Qt names files in UTF-8 only.
-    const QString qtName = ToQFileName(pathName);
-    if (why.empty() && QFile::encodeName(qtName).toStdString() != bytes) why = L"Its name is not valid UTF-8.";
+    if (why.empty()) {
+        // The document holds nothing that it would write.
+        CArchive ar(CArchive::store);
+        Serialize(ar);
+        why = AfxReplaceFile(bytes, {});
+    }
     if (!why.empty()) {
         ReportFileError(L"save", pathName, why);
-        return FALSE;
-    }
-    // A new file takes the old one's place only once it is complete.
-    QSaveFile file(qtName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(L"save", pathName, FromQString(file.errorString()));
-        return FALSE;
-    }
-    CArchive ar(CArchive::store);
-    Serialize(ar);
-    if (!file.commit()) {
-        ReportFileError(L"save", pathName, FromQString(file.errorString()));
         return FALSE;
     }
     SetModifiedFlag(FALSE);

@@ -7,7 +7,14 @@
 
 #include "platform/core/FileName.h"
 
-inline QString ToQString(const std::wstring& text) { return QString::fromStdWString(text); }
+// A byte of a file name that is not UTF-8, which a text keeps as its escape
+// (platform/core/FileName.h), shows as U+FFFD, as Qt shows such names itself.
+inline QString ToQString(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (AfxIsFileNameByteEscape(c)) c = L'\uFFFD';
+    }
+    return QString::fromStdWString(text);
+}
 inline std::wstring FromQString(const QString& text) { return text.toStdWString(); }
 
 // A text as shown: "&" marks the next character as a mnemonic and is not

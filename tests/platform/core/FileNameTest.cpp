@@ -24,6 +24,9 @@ const NameCase kNameCases[] = {
     {"\xf4\x90\x80\x80", L"\xdcf4\xdc90\xdc80\xdc80"},               // beyond U+10FFFF
     {"\xe2\x82", L"\xdce2\xdc82"},                                   // cut short
     {"\x80" "a", L"\xdc80" L"a"},                                    // a lone continuation
+    {"\xc3\xa9\xe9" "a\xc3", L"\u00e9\xdce9" L"a\xdcc3"},              // mixed, cut at the end
+    {"\xef\xbf\xbd.txt", L"\ufffd.txt"},                                // U+FFFD itself is a character
+    {"\xef\xbf\xbd\xe9", L"\ufffd\xdce9"},                              // beside the byte it stands for
 };
 // clang-format on
 
@@ -32,6 +35,16 @@ TEST(FileNameTest, BytesBecomeCharactersOrEscapesAndComeBackTheSame) {
         EXPECT_EQ(AfxFileNameFromBytes(c.bytes), c.name) << testing::PrintToString(c.bytes);
         EXPECT_EQ(AfxFileNameToBytes(c.name), c.bytes) << testing::PrintToString(c.bytes);
     }
+}
+
+// A wide name that no bytes give (as Qt may hand over): what has no
+// character becomes U+FFFD, which no name that was read holds in its place.
+TEST(FileNameTest, WideNamesWithoutCharactersGetTheReplacementCharacter) {
+    // An escape of a byte below 0x80, which no name needs; a lone high
+    // surrogate; a number beyond Unicode.
+    EXPECT_EQ(AfxFileNameToBytes(L"a\xdc41"), "a\xef\xbf\xbd");
+    EXPECT_EQ(AfxFileNameToBytes(L"\xd800"), "\xef\xbf\xbd");
+    EXPECT_EQ(AfxFileNameToBytes(std::wstring(1, wchar_t(0x110000))), "\xef\xbf\xbd");
 }
 
 TEST(FileNameTest, EveryByteAfterEveryByteComesBackTheSame) {

@@ -20,8 +20,12 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/core/FileName.h"
+#include "platform/ui/qt/NativeWindow.h"
 #include "tests/platform/ui/FrameworkFixture.h"
 #include "tests/platform/ui/ModalAnswers.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -91,18 +95,21 @@ protected:
     CDocument* Doc() const { return Frame()->GetActiveDocument(); }
     std::wstring Path(const char* name) const { return QDir(m_dir.path()).filePath(name).toStdWString(); }
 
+    // By the file system's bytes, which a wide path need not convert to in
+    // this locale.
+    static std::filesystem::path OnDisk(const std::wstring& path) { return AfxFileNameToBytes(path); }
     static void Write(const std::wstring& path, const std::string& content) {
-        std::ofstream(std::filesystem::path(path), std::ios::binary) << content;
+        std::ofstream(OnDisk(path), std::ios::binary) << content;
     }
     static std::string Read(const std::wstring& path) {
-        std::ifstream file(std::filesystem::path(path), std::ios::binary);
+        std::ifstream file(OnDisk(path), std::ios::binary);
         std::ostringstream content;
         content << file.rdbuf();
         return content.str();
     }
     static ino_t Inode(const std::wstring& path) {
         struct stat st {};
-        stat(std::filesystem::path(path).c_str(), &st);
+        stat(OnDisk(path).c_str(), &st);
         return st.st_ino;
     }
 
@@ -228,7 +235,22 @@ TEST_F(DocumentFileTest, SaveNeverReplacesWhatIsNoRegularFile) {
     }
 }
 
-TEST_F(DocumentFileTest, ANameThatIsNotUtf8OpensItsFile) {
+// Names that are not UTF-8: the dialogs show them with U+FFFD, as Qt does.
+class ByteNameTest : public DocumentFileTest {
+protected:
+    // QTemporaryDir, like Qt's every listing, leaves such names out.
+    ~ByteNameTest() override {
+        std::error_code error;
+        std::filesystem::remove_all(std::filesystem::path(m_dir.path().toStdString()), error);
+    }
+
+    std::string Bytes(const std::string& name) const { return m_dir.path().toStdString() + "/" + name; }
+    std::wstring Wide(const std::string& name) const { return AfxFileNameFromBytes(Bytes(name)); }
+    QString Shown(const std::string& name) const { return QFile::decodeName(QByteArray::fromStdString(Bytes(name))); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(std::filesystem::path(Bytes(name))); }
+};
+
+TEST_F(ByteNameTest, ANameThatIsNotUtf8OpensItsFile) {
     // "caf\xe9.txt" in Latin-1; the escape of byte 0xE9 stands for it.
     std::ofstream(std::filesystem::path(m_dir.path().toStdString() + "/caf\xe9.txt")) << "x";
     const std::wstring path = m_dir.path().toStdWString() + L"/caf\xdce9.txt";
@@ -237,6 +259,101 @@ TEST_F(DocumentFileTest, ANameThatIsNotUtf8OpensItsFile) {
     ASSERT_NE(m_pApp->OpenDocumentFile(path.c_str()), nullptr) << message.toStdString();
     EXPECT_EQ(Doc()->GetPathName(), path);
     EXPECT_EQ(Doc()->GetTitle(), L"caf\xdce9.txt");
+    // Shown as Qt shows such names: U+FFFD for the odd byte.
+    EXPECT_TRUE(CNativeWindow::WidgetOf(Frame())->windowTitle().endsWith(u"caf\uFFFD.txt"))
+        << CNativeWindow::WidgetOf(Frame())->windowTitle().toStdString();
+}
+
+TEST_F(ByteNameTest, SaveReplacesTheFileThatWasOpenedAndNoOther) {
+    const std::wstring path = Wide("caf\xe9.txt");
+    Write(path, "precious");
+    ASSERT_NE(m_pApp->OpenDocumentFile(path.c_str()), nullptr);
+    const ino_t before = Inode(path);
+    QString question;
+    Save({AcceptOfferedFile(), PressButton(QMessageBox::Yes, &question)});
+    EXPECT_TRUE(question.contains(u"caf\uFFFD.txt")) << question.toStdString();
+    EXPECT_EQ(Read(path), "");
+    EXPECT_NE(Inode(path), before);
+    EXPECT_FALSE(Exists("caf\xef\xbf\xbd.txt"));
+    EXPECT_EQ(Doc()->GetPathName(), path);
+}
+
+TEST_F(ByteNameTest, SavingToAListedNameReplacesThatFileAfterAsking) {
+    const std::wstring original = OpenPrecious();
+    const std::wstring path = Wide("caf\xe9.txt");
+    Write(path, "x");
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        std::deque<ModalAnswers::Answer> answers = {ChooseListedFile(m_dir.path(), u"caf\uFFFD.txt"_s),
+                                                    PressButton(answer, nullptr)};
+        if (answer == QMessageBox::No) answers.push_back(CancelFileDialog());
+        Save(std::move(answers));
+        EXPECT_EQ(Read(path), answer == QMessageBox::Yes ? "" : "x");
+        EXPECT_EQ(Doc()->GetPathName(), answer == QMessageBox::Yes ? path : original);
+    }
+    EXPECT_FALSE(Exists("caf\xef\xbf\xbd.txt"));
+    EXPECT_EQ(Read(original), "precious");
+}
+
+TEST_F(ByteNameTest, OpenListsANameThatIsNotUtf8AndOpensItsFile) {
+    const std::wstring path = Wide("caf\xe9.txt");
+    Write(path, "x");
+    const ModalAnswers modal({ChooseListedFile(m_dir.path(), u"caf\uFFFD.txt"_s)});
+    m_pApp->OnFileOpen();
+    EXPECT_TRUE(modal.AllGiven());
+    EXPECT_EQ(Doc()->GetPathName(), path);
+}
+
+TEST_F(ByteNameTest, NamesThatShowAlikeAreRefusedAndTheDialogStaysOpen) {
+    // Two names that are not UTF-8, and one that is and holds U+FFFD itself.
+    const std::pair<const char*, const char*> kAlike[] = {
+        {"caf\xe9.txt", "caf\xe8.txt"},
+        {"caf\xe9.txt", "caf\xef\xbf\xbd.txt"},
+    };
+    for (const auto& [first, second] : kAlike) {
+        Write(Wide(first), "1");
+        Write(Wide(second), "2");
+        for (bool bOpen : {true, false}) {
+            QString message;
+            const ModalAnswers modal(
+                {ChooseFile(Shown(first).toStdWString()), PressButton(QMessageBox::Ok, &message), CancelFileDialog()});
+            if (bOpen) {
+                m_pApp->OnFileOpen();
+            } else {
+                Frame()->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+            }
+            EXPECT_TRUE(modal.AllGiven()) << second << bOpen;
+            EXPECT_TRUE(message.contains(u"Several files")) << message.toStdString();
+            EXPECT_EQ(Doc()->GetPathName(), L"") << second << bOpen;
+            EXPECT_EQ(Read(Wide(first)), "1");
+            EXPECT_EQ(Read(Wide(second)), "2");
+        }
+        std::filesystem::remove(std::filesystem::path(Bytes(second)));
+    }
+}
+
+TEST_F(ByteNameTest, OpenOfANameThatNamesNoFileSaysSoAndStaysOpen) {
+    for (const std::wstring& name : {Path("missing.txt"), Path("caf\uFFFD.txt")}) {
+        QString message;
+        const ModalAnswers modal({ChooseFile(name), PressButton(QMessageBox::Ok, &message), CancelFileDialog()});
+        m_pApp->OnFileOpen();
+        EXPECT_TRUE(modal.AllGiven());
+        EXPECT_TRUE(message.contains(u"File not found")) << message.toStdString();
+        EXPECT_EQ(Doc()->GetPathName(), L"");
+    }
+}
+
+TEST_F(ByteNameTest, AReplacedFileKeepsItsModeAndALinkStaysALink) {
+    const std::wstring target = Wide("t\xe9rget.txt");
+    Write(target, "x");
+    ASSERT_EQ(chmod(Bytes("t\xe9rget.txt").c_str(), 0640), 0);
+    std::filesystem::create_symlink("t\xe9rget.txt", std::filesystem::path(Bytes("link")));
+    EXPECT_TRUE(Doc()->OnSaveDocument(Wide("link")));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::path(Bytes("link"))));
+    EXPECT_EQ(Read(target), "");
+    struct stat st {};
+    ASSERT_EQ(stat(Bytes("t\xe9rget.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(Bytes(""))), {}), 2);
 }
 
 TEST_F(DocumentFileTest, OpenTakesTheFileThatTheDialogNames) {

@@ -30,6 +30,11 @@ private:
 
 // A file dialog: names the file and accepts.
 ModalAnswers::Answer ChooseFile(const std::wstring& pathName);
+// A file dialog: accepts the name that it offers.
+ModalAnswers::Answer AcceptOfferedFile();
+// A file dialog: goes to the folder and, once its list shows shownName,
+// chooses that entry.
+ModalAnswers::Answer ChooseListedFile(const QString& folder, const QString& shownName);
 // A file dialog: cancels.
 ModalAnswers::Answer CancelFileDialog();
 // A message box: records its text in *pText and presses the button.
