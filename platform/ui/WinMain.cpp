@@ -13,6 +13,7 @@
 #include "platform/ui/qt/CloseOnSignal.h"
 #include "platform/ui/qt/DisplayLoss.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/UnmaximisedFullscreen.h"
 
 int AfxWinMain(int argc, char* argv[]) {
     AfxOpenStandardStreams();
@@ -50,6 +51,7 @@ int AfxWinMain(int argc, char* argv[]) {
     // last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     AfxEndWhenDisplayIsLost();
+    CUnmaximisedFullscreen::Install();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by that entry's name (the
     // Wayland app id): the one that main gave, or else the executable's.

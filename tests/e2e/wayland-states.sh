@@ -3,8 +3,10 @@
 # the states that weston's desktop shell sets with its key bindings
 # (Super+Shift+F fullscreen, Super+Shift+M maximised, each pressed again to
 # go back): the main window, the help dialog, the About box, the Open and
-# Save As dialogs and a message box. The fixed-size help dialog keeps
-# showing its rows, and is whole again when back.
+# Save As dialogs and a message box; the main window, the About box and the
+# Save As dialog also fullscreen and maximised at once, then unmaximised.
+# The fixed-size help dialog keeps showing its rows, and is whole again when
+# back.
 #   wayland-states.sh CAROMIX_BINARY OUTPUT_DIR
 #
 # A window that ignores the size its compositor configures for such a state
@@ -47,6 +49,41 @@ each_state() {
       settled "$2 after $keys on the $1"
     fi
   done
+}
+# wait_log LINE PATTERN WHAT: until weston's log has a line that matches
+# PATTERN after line LINE.
+wait_log() {
+  for _ in $(seq 400); do
+    tail -n +"$1" "$log" | grep -q "$2" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.025
+  done
+  settled "$3"
+  fail "no $2 after $3"
+}
+# fullscreen_unmaximised WINDOW normal|maximised [KEY]: the window
+# fullscreen and maximised (fullscreen on top of maximised when it is so),
+# then unmaximised while still fullscreen: weston 10 then configures the
+# fullscreen state with no size and takes any frame as too large for it,
+# and the program answers by leaving fullscreen and asking for it anew.
+# Then back out of fullscreen.
+fullscreen_unmaximised() {
+  local from key keys=super+shift+f
+  [ "$2" = maximised ] || keys="$keys super+shift+m"
+  for key in $keys; do
+    weston_key "$key"
+    settled "$key on the $1"
+  done
+  from=$(wc -l <"$log")
+  weston_key super+shift+m
+  wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_fullscreen(' "super+shift+m on the fullscreen and maximised $1"
+  settled "super+shift+m on the fullscreen and maximised $1"
+  if [ -n "${3:-}" ]; then
+    weston_key "$3"
+    settled "$3 on the $1 fullscreen again"
+  fi
+  weston_key super+shift+f
+  settled "super+shift+f on the $1 fullscreen again"
 }
 # pixels NAME COLOUR: how many pixels of NAME.png are of that colour.
 pixels() { convert "$out/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:; }
@@ -100,6 +137,7 @@ toolbar_click 221
 wait_title "About Caromix"
 settled "About"
 each_state "About box" Tab
+fullscreen_unmaximised "About box" normal Tab
 weston_key Escape
 settled "Escape on the About box"
 
@@ -124,11 +162,15 @@ toolbar_click 82
 wait_title "Save As"
 settled "Save As"
 each_state "Save As dialog"
+fullscreen_unmaximised "Save As dialog" normal
+from=$(wc -l <"$log")
 weston_key Escape
-settled "Escape on the Save As dialog"
+# Weston's bindings act on the window that has the keyboard.
+wait_log "$from" 'ev wl_keyboard@[0-9]*\.enter(' "Escape on the Save As dialog"
 
 step "the main window: restored, maximised, fullscreen and back"
 each_state "main window"
+fullscreen_unmaximised "main window" maximised
 
 step "the balls still move"
 balls_move end
