@@ -65,8 +65,8 @@ wait_log() {
 # fullscreen and maximised (fullscreen on top of maximised when it is so),
 # then unmaximised while still fullscreen: weston 10 then configures the
 # fullscreen state with no size and takes any frame as too large for it,
-# and the program answers by leaving fullscreen and asking for it anew.
-# Then back out of fullscreen.
+# and the program answers by asking to be maximised again. Then back to the
+# state it had.
 fullscreen_unmaximised() {
   local from key keys=super+shift+f
   [ "$2" = maximised ] || keys="$keys super+shift+m"
@@ -76,24 +76,29 @@ fullscreen_unmaximised() {
   done
   from=$(wc -l <"$log")
   weston_key super+shift+m
-  wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_fullscreen(' "super+shift+m on the fullscreen and maximised $1"
+  wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_maximized(' "super+shift+m on the fullscreen and maximised $1"
   settled "super+shift+m on the fullscreen and maximised $1"
   if [ -n "${3:-}" ]; then
     weston_key "$3"
-    settled "$3 on the $1 fullscreen again"
+    settled "$3 on the $1 maximised again"
   fi
-  weston_key super+shift+f
-  settled "super+shift+f on the $1 fullscreen again"
+  # Out of fullscreen to maximised, and from there to normal.
+  for key in $keys; do
+    weston_key "$key"
+    settled "$key on the $1 back"
+  done
 }
 # pixels NAME COLOUR: how many pixels of NAME.png are of that colour.
 pixels() { convert "$out/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:; }
 # The help list's grid lines, which only its rows draw, and the frame that
 # marks the help dialog's OK button, the default one.
 grid='#C7C7C7' ok_frame='#26709E'
-# toolbar_click X: the toolbar's button at X. Weston moves its pointer by the
-# motions of the X pointer: into the top left corner first, and from there
-# to the button.
-toolbar_click() { xdotool mousemove 1023 767 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove "$1" 100 sleep 0.1 click 1; }
+# click X Y: a click at X,Y on weston's output. Weston moves its pointer by
+# the motions of the X pointer: into the top left corner first, and from
+# there to X,Y.
+click() { xdotool mousemove 1023 767 sleep 0.1 mousemove 0 0 sleep 0.1 mousemove "$1" "$2" sleep 0.1 click 1; }
+# toolbar_click X: the toolbar's button at X.
+toolbar_click() { click "$1" 100; }
 # balls_move: two screenshots a few periods apart differ.
 balls_move() {
   screenshot "$1-a"
@@ -138,7 +143,26 @@ wait_title "About Caromix"
 settled "About"
 each_state "About box" Tab
 fullscreen_unmaximised "About box" normal Tab
+
+step "the About box: minimised by its title bar's button, and back"
+# Weston places a dialog where it likes; the title bar's minimise button is
+# at a fixed place from the dialog's OK button, found by its frame.
+screenshot about
+read -r ok_x ok_y < <(convert "$out/about.png" -fill black +opaque "$ok_frame" -fill white -opaque "$ok_frame" -trim \
+  -format "%X %Y\n" info:)
+from=$(wc -l <"$log")
+click $((ok_x + 140)) $((ok_y - 273))
+wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_minimized()' "the About box's minimise button"
+settled "the About box minimised"
+screenshot about-minimised
+[ "$(pixels about-minimised "$ok_frame")" -eq 0 ] || fail "the minimised About box still shows"
+# Weston's window switcher gives it the keyboard again.
+from=$(wc -l <"$log")
+xdotool windowfocus --sync "$output" keydown super key Tab keyup super
+wait_log "$from" 'ev wl_keyboard@[0-9]*\.enter(' "Super+Tab"
+from=$(wc -l <"$log")
 weston_key Escape
+wait_log "$from" 'rq xdg_toplevel@[0-9]*\.destroy()' "Escape on the About box"
 settled "Escape on the About box"
 
 step "the Open dialog and a message box: fullscreen, maximised and back"

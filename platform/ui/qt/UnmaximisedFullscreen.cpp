@@ -23,7 +23,7 @@ QWidget* WidgetOf(const QWindow* pWindow) {
 }
 
 // After the widget has had the state that Qt reports now, not before: a
-// state asked for takes the window's place at once.
+// state asked for takes its place in the window at once.
 void AskForStates(QWindow* pWindow, Qt::WindowStates states) {
     QTimer::singleShot(0, pWindow, [pWindow, states] { pWindow->setWindowStates(states); });
 }
@@ -42,24 +42,24 @@ bool CUnmaximisedFullscreen::eventFilter(QObject* pObject, QEvent* pEvent) {
     QWidget* pWidget = WidgetOf(pWindow);
     if (pWidget == nullptr) return false;
     const Qt::WindowStates states = pWindow->windowStates();
-    const auto leaving = std::find(m_leaving.begin(), m_leaving.end(), pWindow);
-    if (leaving != m_leaving.end()) {
-        if ((states & Qt::WindowFullScreen) != 0) return false;
-        m_leaving.erase(leaving);
+    const bool bFullscreenAlone = (states & Qt::WindowFullScreen) != 0 && (states & Qt::WindowMaximized) == 0;
+    const auto waiting = std::find(m_waiting.begin(), m_waiting.end(), pWindow);
+    if (waiting != m_waiting.end()) {
+        if (bFullscreenAlone) return false;
+        m_waiting.erase(waiting);
         pWidget->setUpdatesEnabled(true);
-        // Maximised meanwhile, it stays so.
-        if ((states & Qt::WindowMaximized) == 0) AskForStates(pWindow, Qt::WindowFullScreen);
         return false;
     }
     const Qt::WindowStates oldStates = static_cast<QWindowStateChangeEvent*>(pEvent)->oldState();
-    if (IsFullscreenAndMaximised(oldStates) && (states & Qt::WindowFullScreen) != 0 &&
-        (states & Qt::WindowMaximized) == 0) {
+    if (IsFullscreenAndMaximised(oldStates) && bFullscreenAlone) {
         // Qt has taken that configure already; the frame that its expose is
-        // about to draw would be the fatal one.
+        // about to draw would be the fatal one. Leaving fullscreen instead
+        // would make weston configure the normal state with the maximised
+        // size, which Qt would then keep as the window's normal size.
         pWidget->setUpdatesEnabled(false);
-        std::erase_if(m_leaving, [](const QPointer<QWindow>& pGone) { return pGone.isNull(); });
-        m_leaving.emplace_back(pWindow);
-        AskForStates(pWindow, Qt::WindowNoState);
+        std::erase_if(m_waiting, [](const QPointer<QWindow>& pGone) { return pGone.isNull(); });
+        m_waiting.emplace_back(pWindow);
+        AskForStates(pWindow, Qt::WindowFullScreen | Qt::WindowMaximized);
     }
     return false;
 }

@@ -3,10 +3,9 @@
 // size (0 x 0, which lets the client choose), yet checks the next frame
 // against that size as the largest one allowed: whatever the window draws,
 // the connection ends with a protocol error and takes every ball with it.
-// Such a window draws nothing until the compositor has configured it anew:
-// it asks to leave fullscreen, draws again once it is normal, and asks for
-// fullscreen again, which the compositor answers with the screen's size.
-// Its contents stay as they were, and it ends in the state it was given.
+// Such a window draws nothing and asks to be maximised again, which weston
+// answers with a size: the window stays fullscreen, as it looked all along,
+// and leaving fullscreen takes it back to maximised, then to normal.
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
@@ -28,5 +27,5 @@ protected:
 private:
     using QObject::QObject;
 
-    std::vector<QPointer<QWindow>> m_leaving;  // windows on their way out of a sizeless fullscreen
+    std::vector<QPointer<QWindow>> m_waiting;  // windows waiting for their maximised state back
 };
