@@ -65,8 +65,8 @@ wait_log() {
 # fullscreen and maximised (fullscreen on top of maximised when it is so),
 # then unmaximised while still fullscreen: weston 10 then configures the
 # fullscreen state with no size and takes any frame as too large for it,
-# and the program answers by asking to be maximised again. Then back to the
-# state it had.
+# and the program answers by leaving fullscreen for maximised and asking
+# for fullscreen again. Then back to the state it had.
 fullscreen_unmaximised() {
   local from key keys=super+shift+f
   [ "$2" = maximised ] || keys="$keys super+shift+m"
@@ -76,11 +76,11 @@ fullscreen_unmaximised() {
   done
   from=$(wc -l <"$log")
   weston_key super+shift+m
-  wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_maximized(' "super+shift+m on the fullscreen and maximised $1"
+  wait_log "$from" 'rq xdg_toplevel@[0-9]*\.set_fullscreen(' "super+shift+m on the fullscreen and maximised $1"
   settled "super+shift+m on the fullscreen and maximised $1"
   if [ -n "${3:-}" ]; then
     weston_key "$3"
-    settled "$3 on the $1 maximised again"
+    settled "$3 on the $1 fullscreen again"
   fi
   # Out of fullscreen to maximised, and from there to normal.
   for key in $keys; do

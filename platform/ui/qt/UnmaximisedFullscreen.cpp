@@ -48,18 +48,21 @@ bool CUnmaximisedFullscreen::eventFilter(QObject* pObject, QEvent* pEvent) {
         if (bFullscreenAlone) return false;
         m_waiting.erase(waiting);
         pWidget->setUpdatesEnabled(true);
+        if (states == Qt::WindowMaximized) AskForStates(pWindow, Qt::WindowFullScreen | Qt::WindowMaximized);
         return false;
     }
     const Qt::WindowStates oldStates = static_cast<QWindowStateChangeEvent*>(pEvent)->oldState();
     if (IsFullscreenAndMaximised(oldStates) && bFullscreenAlone) {
         // Qt has taken that configure already; the frame that its expose is
-        // about to draw would be the fatal one. Leaving fullscreen instead
-        // would make weston configure the normal state with the maximised
-        // size, which Qt would then keep as the window's normal size.
+        // about to draw would be the fatal one. Weston answers a request
+        // only when it changes the state last drawn, which was fullscreen
+        // and maximised: maximised alone first, then fullscreen again. The
+        // normal state on the way would make weston configure it with the
+        // maximised size, which Qt would then keep as the normal one.
         pWidget->setUpdatesEnabled(false);
         std::erase_if(m_waiting, [](const QPointer<QWindow>& pGone) { return pGone.isNull(); });
         m_waiting.emplace_back(pWindow);
-        AskForStates(pWindow, Qt::WindowFullScreen | Qt::WindowMaximized);
+        AskForStates(pWindow, Qt::WindowMaximized);
     }
     return false;
 }

@@ -3,9 +3,10 @@
 // size (0 x 0, which lets the client choose), yet checks the next frame
 // against that size as the largest one allowed: whatever the window draws,
 // the connection ends with a protocol error and takes every ball with it.
-// Such a window draws nothing and asks to be maximised again, which weston
-// answers with a size: the window stays fullscreen, as it looked all along,
-// and leaving fullscreen takes it back to maximised, then to normal.
+// Such a window draws nothing and asks to leave fullscreen, which weston
+// answers with the maximised state and its size; it draws again and asks
+// for fullscreen again. It ends fullscreen and maximised, as it was, and
+// leaving fullscreen takes it to maximised, then to normal.
 //
 // Inside platform/ui only; GUI thread only.
 #pragma once
@@ -27,5 +28,5 @@ protected:
 private:
     using QObject::QObject;
 
-    std::vector<QPointer<QWindow>> m_waiting;  // windows waiting for their maximised state back
+    std::vector<QPointer<QWindow>> m_waiting;  // windows waiting for a state they may draw in
 };
