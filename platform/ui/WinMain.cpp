@@ -14,6 +14,7 @@
 #include "platform/ui/qt/CloseOnSignal.h"
 #include "platform/ui/qt/DisplayLoss.h"
 #include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/UnmaximisedFullscreen.h"
 
 int AfxWinMain(int argc, char* argv[]) {
     AfxOpenStandardStreams();
@@ -57,6 +58,7 @@ int AfxWinMain(int argc, char* argv[]) {
     AfxEndWhenDisplayIsLost();
     AfxCloseOnSignals();
     AfxInstallAccessibility();
+    CUnmaximisedFullscreen::Install();
     QApplication::setApplicationName(ToQString(pApp->m_strAppName));
     // Desktops find the program's entry and icon by that entry's name (the
     // Wayland app id): the one that main gave, or else the executable's.

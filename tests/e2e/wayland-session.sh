@@ -112,6 +112,13 @@ end_by_sigterm() {
 on_weston_keyboard() {
   start_xvfb
   start_weston "$1" --backend=x11-backend.so
+  # The keys go to weston's window, and weston gives them to the program's.
+  # Its window has the X focus before the program's maps: a focus that
+  # moves from the pointer to that window later makes weston take the
+  # keyboard from the program's window for good.
+  output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }')
+  [ -n "$output" ] || fail "no window of weston on the X display"
+  xdotool windowfocus --sync "$output"
   # Weston's pointer starts in the middle of its output; a motion in its
   # window takes it down to the status bar's message pane, off the checked
   # pixels.
@@ -119,9 +126,6 @@ on_weston_keyboard() {
   start_on_wayland "$1"
   wait_title "Caromix - 0 Balls"
   wait_white "$1-mapped"
-  # The keys go to weston's window, and weston gives them to the program's.
-  output=$(xwininfo -root -children | awk '/"Weston Compositor/ { print $1; exit }')
-  [ -n "$output" ] || fail "no window of weston on the X display"
 }
 # weston_key KEY...: plain keys, without the --clearmodifiers of key: the
 # state of Caps Lock, which that would meddle with, is what wayland.sh checks.
