@@ -3,28 +3,19 @@
 # opened from the command line, Save writes that very file, and the Open
 # dialog lists it and opens it.
 #   byte-names.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$(realpath -m "$2")
-rm -rf "$out"
+. "$(dirname "$0")/session.sh" "$@"
 mkdir -p "$out/files"
-. "$(dirname "$0")/session.sh"
 files="$out/files"
 latin1=$'caf\xe9.txt'
 replaced=$'caf\xef\xbf\xbd.txt' # the name with U+FFFD for the byte
 export XDG_CONFIG_HOME=$out/config
 profile() { cat "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Caromix.conf" 2>/dev/null || true; }
 
-# toolbar N: clicks the toolbar's Nth button (New is 0), found from the New
-# button's page outline, the leftmost black pixel below the menu bar.
+# toolbar N: clicks the toolbar's Nth button (New is 0).
 toolbar() {
-  local cx cy nx ny
-  cx=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {print $NF}')
-  cy=$(xwininfo -id "$wid" | awk '/Absolute upper-left Y/ {print $NF}')
-  import -window root "$out/toolbar.png"
-  read -r nx ny < <(leftmost "$out/toolbar.png" "160x70+$cx+$((cy + 24))" '#000000')
-  [ -n "${nx:-}" ] || fail "no toolbar button found below the menu bar"
-  xdotool mousemove $((cx + nx + 5 + 24 * $1)) $((cy + 24 + ny + 7)) click 1
+  local x y
+  read -r x y < <(toolbar_button "$1")
+  xdotool mousemove "$x" "$y" click 1
 }
 # dialog TITLE: the file dialog or message box of that title, focused.
 dialog() {

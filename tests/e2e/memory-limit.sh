@@ -3,11 +3,7 @@
 # that do not fit, as it refuses a ball whose thread cannot be created, and
 # goes on painting, taking commands and saving; it exits with 0.
 #   memory-limit.sh CAROMIX_BINARY OUTPUT_DIR
-set -euo pipefail
-bin=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-. "$(dirname "$0")/session.sh"
+. "$(dirname "$0")/session.sh" "$@"
 export XDG_CONFIG_HOME=$out/config  # the profile, not the user's
 asked=600
 
