@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# The real program as a user feels it: under an Xvfb of its own at
-# 1920x1080 with a window manager (so the frame is maximised), N balls added
-# with Ctrl+N, then the CPU that the program, its GUI thread and the X server
-# take over a stretch of seconds, in per cent of one core.
-#   bench/real_program.sh CAROMIX_BINARY [SECONDS [BALLS...]]
+# The real program as a user feels it: under an Xvfb of its own (1920x1080
+# unless --size says otherwise) with a window manager (so the frame is
+# maximised), N balls added with Ctrl+N, then the CPU that the program, its
+# GUI thread and the X server take over a stretch of seconds, in per cent of
+# one core.
+#   bench/real_program.sh [--size WxH] CAROMIX_BINARY [SECONDS [BALLS...]]
 # Prints one row per ball count; the machine's other load counts too, so
 # compare builds within one run of this script (or two close together).
 set -euo pipefail
+size=1920x1080
+if [ "${1:-}" = --size ]; then
+  size=$2
+  shift 2
+fi
+[[ $size =~ ^[0-9]+x[0-9]+$ ]] || { echo "$0: --size takes WIDTHxHEIGHT, not $size" >&2; exit 2; }
 bin=$(realpath "$1")
 seconds=${2:-10}
 shift $(($# >= 2 ? 2 : $#))
@@ -17,7 +24,7 @@ for n in $(seq 91 199); do
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
 done
 out=$(mktemp -d)
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 pid=
 wm=
