@@ -7,6 +7,9 @@
 #   bench/real_program.sh [--size WxH] CAROMIX_BINARY [SECONDS [BALLS...]]
 # Prints one row per ball count; the machine's other load counts too, so
 # compare builds within one run of this script (or two close together).
+# us/tick is the CPU time of every thread but the GUI thread (the ball
+# threads, and the drawing's helpers when frames are large) per ball tick,
+# at the 40 ticks a second of the 25 ms period.
 set -euo pipefail
 size=1920x1080
 if [ "${1:-}" = --size ]; then
@@ -51,8 +54,11 @@ ticks() {
 }
 hz=$(getconf CLK_TCK)
 percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'; }
+per_tick() {
+  awk -v t="$1" -v n="$2" -v hz="$hz" -v s="$seconds" 'BEGIN { if (n > 0) printf "%.1f", 1e6 * t / hz / (n * 40 * s); else printf "-" }'
+}
 
-printf '%6s %10s %10s %10s %s\n' balls "process%" "gui%" "xserver%" client
+printf '%6s %10s %10s %10s %8s %s\n' balls "process%" "gui%" "xserver%" "us/tick" client
 for count in "${balls[@]}"; do
   HOME=$out "$bin" >"$out/caromix.log" 2>&1 &
   pid=$!
@@ -70,8 +76,8 @@ for count in "${balls[@]}"; do
   sleep "$seconds"
   p1=$(ticks "$pid"); g1=$(ticks "$pid" "$pid"); x1=$(ticks "$xvfb")
   client=$(xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  printf '%6d %10s %10s %10s %s (%s)\n' "$count" "$(percent $((p1 - p0)))" "$(percent $((g1 - g0)))" \
-    "$(percent $((x1 - x0)))" "$client" "$(xdotool getwindowname "$wid")"
+  printf '%6d %10s %10s %10s %8s %s (%s)\n' "$count" "$(percent $((p1 - p0)))" "$(percent $((g1 - g0)))" \
+    "$(percent $((x1 - x0)))" "$(per_tick $((p1 - p0 - g1 + g0)) "$count")" "$client" "$(xdotool getwindowname "$wid")"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
