@@ -51,6 +51,9 @@ std::optional<Surface> Find(QWidget* pWidget) {
     if (pImage == nullptr || !HoldsSurfacePixels(*pImage, *pWidget->window()->windowHandle())) return std::nullopt;
     const QRect rc(OffsetInWindow(pWidget), pWidget->size());
     if (rc.isEmpty() || !pImage->rect().contains(rc) || pImage->bytesPerLine() % 4 != 0) return std::nullopt;
+    // Past the cap a surface keeps only the rows that fit and the widget
+    // shows the rest white: pixels of its own, as small as the cap says.
+    if (std::int64_t(rc.width()) * rc.height() > kMaxSurfacePixels) return std::nullopt;
     const std::ptrdiff_t stride = pImage->bytesPerLine() / 4;
     auto* bits = reinterpret_cast<std::uint32_t*>(pImage->bits()) + rc.y() * stride + rc.x();
     return Surface{bits, rc.width(), rc.height(), stride};

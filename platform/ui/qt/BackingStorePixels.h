@@ -6,7 +6,8 @@
 //
 // Lent only where the backing store keeps one 32-bit opaque image from one
 // paint to the next (the X11 and the offscreen platforms), at one device
-// pixel per pixel, and while the widget lies wholly inside that image.
+// pixel per pixel, and while the widget lies wholly inside that image and
+// has no more than kMaxSurfacePixels pixels.
 //
 // Inside platform/ui/qt; GUI thread only.
 #pragma once
