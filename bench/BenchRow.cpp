@@ -27,6 +27,13 @@ BenchRow MakeRow(int nBalls, const SleepFieldResult& sleepers, const FieldResult
     row.fLoopNsPerPair = Median(field.loopNsPerPair);
     row.fPhysicsRatio = Median(field.collisionRatios);
 
+    const auto ticks = [](const WorkSpan& span) { return span.fTicks; };
+    const auto pass = [&](const WorkSpan& span) { return span.fPairs * row.fFieldNsPerPair * 1e-9; };
+    row.fTickCpuNs = 1e9 * LeastCostPerUnit(field.spans, kMinSpanSeconds, ticks, [](const WorkSpan&) { return 0.0; });
+    row.fTickRestCpuNs = 1e9 * LeastCostPerUnit(field.spans, kMinSpanSeconds, ticks, pass);
+    row.fTickRatio = Ratio(row.fTickCpuNs, row.fSleepCpuNsPerTick);
+    row.fTickRestRatio = Ratio(row.fTickRestCpuNs, row.fSleepCpuNsPerTick);
+
     row.fFrameXorMs = Median(field.frameMsXor);
     row.fFrameCopyMs = Median(field.frameMsCopy);
     row.render = field.render;

@@ -31,6 +31,15 @@ struct BenchRow {
     double fLoopNsPerPair = 0.0;
     double fPhysicsRatio = 0.0;
 
+    // A tick's CPU time: the ball threads' over the measured window per
+    // tick made, whole and without its collision pass (the pairs at the
+    // cost per pair above), each against a sleep-only thread's CPU time per
+    // wake-up at the same N; least contended spans all.
+    double fTickCpuNs = 0.0;
+    double fTickRestCpuNs = 0.0;
+    double fTickRatio = 0.0;
+    double fTickRestRatio = 0.0;
+
     // Render cost: DrawField against the reference frame, and the frame
     // times of the measured window (medians, milliseconds).
     double fFrameXorMs = 0.0;

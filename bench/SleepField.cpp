@@ -37,7 +37,6 @@ private:
 };
 
 constexpr auto kSpan = std::chrono::seconds(1);
-constexpr double kMinSpanSeconds = 0.5;
 
 }  // namespace
 

@@ -45,6 +45,9 @@ std::vector<WorkSpan> SpansOf(const std::vector<CpuSample>& samples,
 // All spans together.
 WorkSpan Total(const std::vector<WorkSpan>& spans);
 
+// The shortest span that LeastCostPerUnit takes as a figure.
+constexpr double kMinSpanSeconds = 0.5;
+
 // The least CPU time per unit that any span of at least fMinSeconds shows,
 // with units(span) the ticks or pairs it did and overhead(span) the CPU
 // seconds not to be counted; 0 when no span qualifies.

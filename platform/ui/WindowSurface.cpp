@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/raster/Blit.h"
 #include "platform/raster/Surface.h"
 
 namespace {
@@ -16,6 +17,11 @@ CDC* CWindowSurface::Open(int cx, int cy) {
     // Past the cap only the rows from the top that fit are kept; the window
     // shows the rest white, as it does any part that the pixels do not cover.
     if (cx > 0) cy = int(std::min<std::int64_t>(cy, kMaxSurfacePixels / cx));
+    m_bFresh = m_lent.bits != nullptr;
+    if (m_bFresh) {
+        m_lent = Surface{};
+        m_szAsked = SIZE{-1, -1};  // a block of its own again, white
+    }
     // A size whose memory could not be had is tried again only once the
     // size changes: new pixels then come with a new size, which the window
     // redraws whole anyway.
@@ -34,16 +40,38 @@ CDC* CWindowSurface::Open(int cx, int cy) {
     return &m_dc;
 }
 
+CDC* CWindowSurface::OpenOn(const Surface& pixels) {
+    m_dc.DeleteDC();
+    m_bFresh = !IsOn(pixels);
+    if (m_bFresh) {
+        // The block of the surface's own shows no more.
+        std::vector<std::uint32_t>().swap(m_pixels);
+        m_szAsked = SIZE{-1, -1};
+        m_lent = pixels;
+        m_cx = pixels.width;
+        m_cy = pixels.height;
+        fillRect(pixels, 0, 0, m_cx, m_cy, kWhitePixel);
+    }
+    m_dc.AttachSurface(m_lent.bits, m_cx, m_cy, int(m_lent.stride * std::ptrdiff_t(sizeof(std::uint32_t))), m_display);
+    return &m_dc;
+}
+
+bool CWindowSurface::IsOn(const Surface& pixels) const {
+    return m_lent.bits == pixels.bits && m_lent.width == pixels.width && m_lent.height == pixels.height &&
+           m_lent.stride == pixels.stride;
+}
+
 void CWindowSurface::Close() {
     if (m_dc.GetSafeHdc() == nullptr) return;  // closed already: a DC released twice
     // What the scratch pixel of an empty client area took shows nowhere.
     m_changed = m_cx > 0 && m_cy > 0 ? m_dc.TakeDrawnRects() : std::vector<RECT>{};
+    if (m_bFresh && m_lent.bits != nullptr) m_changed = {RECT{0, 0, m_cx, m_cy}};
     m_dc.DeleteDC();
 }
 
 COLORREF CWindowSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;
-    const std::uint32_t p = m_pixels[std::size_t(y) * std::size_t(m_cx) + std::size_t(x)];
+    const std::uint32_t p = GetBits()[std::ptrdiff_t(y) * GetStride() + x];
     return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
 }
 

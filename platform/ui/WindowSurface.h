@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/raster/Dc.h"
+#include "platform/raster/Surface.h"
 
 class CWindowSurface {
 public:
@@ -22,6 +23,17 @@ public:
     // then 0 by 0 until the size changes), gives a DC that draws nothing
     // visible.
     CDC* Open(int cx, int cy);
+    // A DC on pixels that the window system holds for the window, in place
+    // of a block of the surface's own, so that nothing copies them once
+    // more to show them. Pixels new to the surface (the first time, or
+    // after they moved) are whitened, and all of them count as changed.
+    CDC* OpenOn(const Surface& pixels);
+    // The latest Open or OpenOn went over to pixels that the surface had
+    // not shown before (lent ones, lent ones elsewhere, or its own again
+    // after lent ones): whatever picture the window had is gone.
+    bool IsFresh() const { return m_bFresh; }
+    // The pixels that the surface shows are those that OpenOn lent.
+    bool IsOn(const Surface& pixels) const;
     // Ends the DC and keeps what it changed for GetChangedRects.
     void Close();
     // Rectangles that cover what the DC of the latest Open changed; the
@@ -35,17 +47,21 @@ public:
 
     int GetWidth() const { return m_cx; }
     int GetHeight() const { return m_cy; }
-    // Rows of GetWidth() pixels, 0xFFRRGGBB, top row first.
-    const std::uint32_t* GetBits() const { return m_pixels.data(); }
+    // Rows of GetWidth() pixels, GetStride() apart, 0xFFRRGGBB, top row
+    // first.
+    const std::uint32_t* GetBits() const { return m_lent.bits != nullptr ? m_lent.bits : m_pixels.data(); }
+    std::ptrdiff_t GetStride() const { return m_lent.bits != nullptr ? m_lent.stride : m_cx; }
     COLORREF GetPixel(int x, int y) const;
     // The pixels that memory is held for: at least the surface's, and at
-    // most twice as many (none for an empty surface).
+    // most twice as many (none for an empty surface or lent pixels).
     std::size_t GetReservedPixels() const { return m_pixels.capacity(); }
 
 private:
     void Resize(int cx, int cy);
 
     std::vector<std::uint32_t> m_pixels;
+    Surface m_lent;  // the pixels of the latest OpenOn, until an Open
+    bool m_bFresh = false;
     std::uint32_t m_scratch = 0;
     int m_cx = 0;
     int m_cy = 0;

@@ -265,6 +265,9 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
 CDC* CWnd::GetDC() {
     RECT rc;
     GetClientRect(&rc);
+    if (m_hWnd != nullptr) {
+        if (CDC* pDC = m_hWnd->OpenSurface(rc.right, rc.bottom)) return pDC;
+    }
     return m_surface.Open(rc.right, rc.bottom);
 }
 

@@ -97,7 +97,7 @@ TEST_P(DamageExactness, EveryFrameShowsWhatAFullRedrawShows) {
         ASSERT_EQ(window.GetHeight(), nHeight);
         const std::vector<std::uint32_t> want = FullRedraw(nWidth, nHeight);
         for (int y = 0; y < nHeight; ++y) {
-            const std::uint32_t* got = window.GetBits() + std::size_t(y) * nWidth;
+            const std::uint32_t* got = window.GetBits() + y * window.GetStride();
             if (std::memcmp(got, want.data() + std::size_t(y) * nWidth, std::size_t(nWidth) * 4) == 0) continue;
             for (int x = 0; x < nWidth; ++x) {
                 ASSERT_EQ(window.GetPixel(x, y),

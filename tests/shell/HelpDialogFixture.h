@@ -94,7 +94,11 @@ protected:
     // The field as the view's window shows it.
     static std::vector<std::uint32_t> Picture() {
         const CWindowSurface& surface = View()->GetSurface();
-        const std::size_t nPixels = std::size_t(surface.GetWidth()) * std::size_t(surface.GetHeight());
-        return {surface.GetBits(), surface.GetBits() + nPixels};
+        std::vector<std::uint32_t> picture;
+        for (int y = 0; y < surface.GetHeight(); ++y) {
+            const std::uint32_t* row = surface.GetBits() + y * surface.GetStride();
+            picture.insert(picture.end(), row, row + surface.GetWidth());
+        }
+        return picture;
     }
 };

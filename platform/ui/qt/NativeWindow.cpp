@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimerEvent>
+#include <optional>
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/BackingStorePixels.h"
 
 CNativeWindow::CNativeWindow(CWnd* pOwner, QWidget* pWidget, Kind kind)
     : QObject(pWidget), m_pOwner(pOwner), m_pWidget(pWidget), m_kind(kind) {
@@ -43,7 +45,27 @@ void CNativeWindow::StopTimer(UINT_PTR nIDEvent) {
     m_timers.erase(it);
 }
 
+CDC* CNativeWindow::OpenSurface(int cx, int cy) {
+    if (m_kind != Kind::Surface || m_pWidget == nullptr || m_pWidget->width() != cx || m_pWidget->height() != cy) {
+        return nullptr;
+    }
+    // A paint under way has readied the backing store itself.
+    const std::optional<Surface> pixels =
+        m_bPainting ? BackingStorePixels::Find(m_pWidget) : BackingStorePixels::Begin(m_pWidget);
+    if (!pixels) return nullptr;
+    m_bWritingStore = !m_bPainting;
+    CDC* pDC = m_pOwner->m_surface.OpenOn(*pixels);
+    // New pixels, white: the owner draws its picture there anew.
+    if (m_pOwner->m_surface.IsFresh()) Invalidate();
+    return pDC;
+}
+
 void CNativeWindow::SurfaceUpdated(const std::vector<RECT>& rects) {
+    if (m_bWritingStore) {
+        m_bWritingStore = false;
+        if (m_pWidget != nullptr) BackingStorePixels::End(m_pWidget, rects);
+        return;
+    }
     // A paint under way shows the new pixels anyway; asking for another
     // would repaint for ever. Only what changed goes to the window system.
     if (m_bPainting || m_pWidget == nullptr || rects.empty()) return;
@@ -114,18 +136,34 @@ void CNativeWindow::timerEvent(QTimerEvent* pEvent) {
 }
 
 bool CNativeWindow::Paint(const QRegion& region) {
+    std::optional<Surface> pixels = BackingStorePixels::Find(m_pWidget);
+    if (pixels && !m_pOwner->GetSurface().IsOn(*pixels)) {
+        // The backing store's pixels are new or have moved: they become the
+        // surface, white, with the whole picture drawn anew and shown.
+        m_pOwner->m_surface.OpenOn(*pixels);
+        m_pOwner->m_surface.Close();
+        m_bInvalid = true;
+        if (region != QRegion(m_pWidget->rect())) m_pWidget->update();
+    }
     if (m_bInvalid) {
         m_bInvalid = false;
         m_bPainting = true;
         m_pOwner->SendMessage(WM_PAINT);
         m_bPainting = false;
         if (m_pOwner == nullptr) return true;  // destroyed while painting
+        pixels = BackingStorePixels::Find(m_pWidget);
     }
     const CWindowSurface& surface = m_pOwner->GetSurface();
     QPainter painter(m_pWidget);
     // Without the memory for the window's backing store there is nothing to
     // paint on: the frame is skipped, and the next one tries again.
     if (!painter.isActive()) return true;
+    if (pixels && surface.IsOn(*pixels)) {
+        // The picture is in the backing store already, unless another
+        // device asks for it.
+        if (!BackingStorePixels::PaintsInto(painter, m_pWidget)) DrawSurface(painter, surface, region);
+        return true;
+    }
     // Whatever the surface does not cover yet shows white, like an empty field.
     if (surface.GetWidth() < m_pWidget->width() || surface.GetHeight() < m_pWidget->height()) {
         painter.fillRect(m_pWidget->rect(), Qt::white);
@@ -134,14 +172,17 @@ bool CNativeWindow::Paint(const QRegion& region) {
     // one past the last row and column that its pixels cover: white too.
     painter.fillRect(QRect(0, m_pWidget->height() - 1, m_pWidget->width() + 1, 2), Qt::white);
     painter.fillRect(QRect(m_pWidget->width() - 1, 0, 2, m_pWidget->height() + 1), Qt::white);
-    if (surface.GetWidth() > 0 && surface.GetHeight() > 0) {
-        const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(), surface.GetHeight(),
-                           surface.GetWidth() * 4, QImage::Format_RGB32);
-        if (image.isNull()) return true;  // no memory for its header: the window keeps what it shows
-        for (const QRect& rc : region) {
-            const QRect on = rc.intersected(image.rect());
-            if (!on.isEmpty()) painter.drawImage(on, image, on);
-        }
-    }
+    DrawSurface(painter, surface, region);
     return true;
+}
+
+void CNativeWindow::DrawSurface(QPainter& painter, const CWindowSurface& surface, const QRegion& region) {
+    if (surface.GetWidth() <= 0 || surface.GetHeight() <= 0) return;
+    const QImage image(reinterpret_cast<const uchar*>(surface.GetBits()), surface.GetWidth(), surface.GetHeight(),
+                       qsizetype(surface.GetStride()) * 4, QImage::Format_RGB32);
+    if (image.isNull()) return;  // no memory for its header: the window keeps what it shows
+    for (const QRect& rc : region) {
+        const QRect on = rc.intersected(image.rect());
+        if (!on.isEmpty()) painter.drawImage(on, image, on);
+    }
 }

@@ -17,7 +17,10 @@
 
 #include "platform/WinDef.h"
 
+class CDC;
+class CWindowSurface;
 class CWnd;
+class QPainter;
 
 class CNativeWindow : public QObject {
 public:
@@ -40,6 +43,9 @@ public:
     void StartTimer(UINT_PTR nIDEvent, UINT nElapse);
     void StopTimer(UINT_PTR nIDEvent);
 
+    // A DC on the owner's surface of cx by cy, right in the pixels that the
+    // window system is handed, where it can have them; null where not.
+    CDC* OpenSurface(int cx, int cy);
     // New pixels are on the surface in rects: show them without a WM_PAINT.
     void SurfaceUpdated(const std::vector<RECT>& rects);
     // The next paint asks the owner for a picture first.
@@ -59,6 +65,7 @@ protected:
 private:
     // Shows the surface's pixels in region, after a WM_PAINT when invalid.
     bool Paint(const QRegion& region);
+    static void DrawSurface(QPainter& painter, const CWindowSurface& surface, const QRegion& region);
 
     CWnd* m_pOwner;
     QPointer<QWidget> m_pWidget;
@@ -66,4 +73,5 @@ private:
     std::map<UINT_PTR, int> m_timers;  // the window's timer id to Qt's
     bool m_bInvalid = true;
     bool m_bPainting = false;
+    bool m_bWritingStore = false;  // between OpenSurface's backing store and SurfaceUpdated
 };

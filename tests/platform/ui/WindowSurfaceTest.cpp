@@ -1,8 +1,10 @@
-// A window's pixel buffer: how much of a client area it keeps, and that the
-// memory it holds follows the client area down as well as up.
+// A window's pixel buffer: how much of a client area it keeps, that the
+// memory it holds follows the client area down as well as up, and pixels
+// that the window system lends it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/raster/Surface.h"
 #include "platform/ui/WindowSurface.h"
@@ -68,6 +70,52 @@ TEST(WindowSurfaceTest, HoldsMemoryForAtMostTwiceItsPixels) {
             EXPECT_EQ(surface.GetPixel(s.cx - 1, s.cy - 1), kWhite) << s.cx << "x" << s.cy;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Lent pixels inside a wider buffer, as a backing store holds a widget's:
+// the surface draws only there, whitens them the first time, and goes back
+// to white pixels of its own when it is opened without them.
+TEST(WindowSurfaceTest, DrawsOnLentPixelsAndGoesBackToItsOwn) {
+    constexpr std::uint32_t kStale = 0xFF123456u;
+    constexpr int kStride = 16;
+    std::vector<std::uint32_t> store(std::size_t(kStride) * 8, kStale);
+    const Surface lent{store.data() + kStride + 2, 10, 6, kStride};  // at (2, 1)
+    CWindowSurface surface;
+    surface.Open(10, 6);
+    surface.Close();
+    EXPECT_FALSE(surface.IsFresh());
+
+    CDC* pDC = surface.OpenOn(lent);
+    EXPECT_TRUE(surface.IsFresh()) << "the picture is new";
+    EXPECT_TRUE(surface.IsOn(lent));
+    pDC->BitBlt(9, 5, 4, 4, nullptr, 0, 0, BLACKNESS);
+    surface.Close();
+    EXPECT_EQ(surface.GetChangedRects(), (std::vector<RECT>{{0, 0, 10, 6}})) << "whitened: all of it shows anew";
+    EXPECT_EQ(surface.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(surface.GetPixel(9, 5), kBlack);
+    EXPECT_EQ(store[std::size_t(6) * kStride + 11], 0xFF000000u) << "(9, 5) of the lent pixels";
+    EXPECT_EQ(store[std::size_t(6) * kStride + 12], kStale) << "right of the lent pixels";
+    EXPECT_EQ(store[std::size_t(7) * kStride + 11], kStale) << "below the lent pixels";
+    EXPECT_EQ(store[1], kStale) << "above the lent pixels";
+    EXPECT_EQ(surface.GetReservedPixels(), 0u) << "its own block given back";
+
+    pDC = surface.OpenOn(lent);
+    EXPECT_FALSE(surface.IsFresh());
+    pDC->BitBlt(0, 0, 1, 1, nullptr, 0, 0, BLACKNESS);
+    surface.Close();
+    EXPECT_EQ(surface.GetChangedRects(), (std::vector<RECT>{{0, 0, 1, 1}}));
+    EXPECT_EQ(surface.GetPixel(9, 5), kBlack) << "kept from the open before";
+
+    surface.Open(10, 6);
+    EXPECT_TRUE(surface.IsFresh()) << "its own pixels again";
+    EXPECT_FALSE(surface.IsOn(lent));
+    surface.Close();
+    EXPECT_EQ(surface.GetPixel(9, 5), kWhite);
+    EXPECT_EQ(surface.GetStride(), 10);
 }
 
 }  // namespace
