@@ -92,7 +92,10 @@ bool CBallThread::Tick(CRosterHold& roster) {
     return true;
 }
 
-void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
+// On a cache line of its own start: the cost per pair of its loop moved by a
+// third (2.3 against 3.3 ns at 2000 balls) with where edits elsewhere in the
+// program happened to place it.
+[[gnu::aligned(64)]] void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
     const int nRadius = m_pView->m_nRadius;
     const auto& balls = roster.Balls();
     const CCentreCell& self = roster.CellOf(std::size_t(nIndex));
