@@ -3,23 +3,25 @@
 // Thread-safety. Members are grouped by who may touch them:
 // - set by the creator before ResumeThread, constant afterwards:
 //   m_nStartX, m_nStartY, m_pView;
-// - the GUI thread only: m_bSelected;
-// - the ball's own thread only: m_rcClient;
+// - the GUI thread only: m_bSelected and the frame's copy of the centre
+//   cell's address;
+// - the ball's own thread only: the client rectangle of its latest tick;
 // - written once by the ball's own thread in InitBall before it sets the
 //   atomic started flag (release), read by others only after they have seen
 //   it set (acquire): the colour and the brushes;
 // - set once by the GUI and checked under the two locks of every collision:
 //   the atomic removed flag, so no collision that starts after the removal
 //   touches the ball;
-// - guarded by m_mxMotion (annotated below, checked by clang's analysis):
-//   the centre, the velocity, m_rcBall and the centre cell. Every change of the centre is copied, under the lock, into the
-//   ball's centre cell (ball/CentreCell.h), one atomic word that the
+// - guarded by the motion lock (annotated below, checked by clang's
+//   analysis): the centre, the velocity and the tick's copy of the centre
+//   cell's address. Every change of the centre is copied, under the lock,
+//   into the ball's centre cell (ball/CentreCell.h), one atomic word that the
 //   collision passes of other balls read without the lock for their cheap
 //   "cannot touch" test, and that the GUI reads for clicks. The roster
 //   board gives the cell when it first lists the ball, and takes it back
 //   when the ball is freed.
 //
-// Lock order: a ball's own m_mxMotion before the m_mxMotion of any ball
+// Lock order: a ball's own motion lock before the motion lock of any ball
 // behind it in the list (list order is creation order and never changes). A
 // collision holds both locks, so no thread ever sees half of it. The GUI
 // thread holds at most one ball lock at a time. The analysis cannot express
@@ -35,6 +37,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
@@ -52,7 +55,6 @@ class CRosterHold;
 class CBallThread : public CWinThread {
     DECLARE_DYNCREATE(CBallThread)
 public:
-    CBallThread();
     ~CBallThread() override;
 
     BOOL InitInstance() override;
@@ -77,48 +79,43 @@ public:
     // Resolves contact with a ball behind this one in the list, as one step
     // under both balls' locks. Does nothing unless both are started and on
     // the field.
-    void Collide(CBallThread* pOther) EXCLUDES(m_mxMotion, pOther->m_mxMotion);
+    void Collide(CBallThread* pOther) EXCLUDES(m_tick.mxMotion, pOther->m_tick.mxMotion);
 
     // GUI thread: the centre, FALSE (and nothing read) before InitBall ran.
-    BOOL GetCentre(float& fX, float& fY) const EXCLUDES(m_mxMotion);
+    BOOL GetCentre(float& fX, float& fY) const EXCLUDES(m_tick.mxMotion);
     // GUI thread, without the ball's lock: takes the ball off the field for
     // good. No collision that starts from then on touches it, and its
     // motion loop ends at its next tick.
-    void MarkRemoved() { m_bRemoved.store(true); }
-    BOOL IsStarted() const { return m_bStarted.load(std::memory_order_acquire); }
+    void MarkRemoved() { m_frame.bRemoved.store(true); }
+    BOOL IsStarted() const { return m_frame.bStarted.load(std::memory_order_acquire); }
     // Any thread: the motion loop has returned (stop signal or removal), so
     // the ball's own thread touches the ball no more until it ends. Tests
     // that tick a ball themselves wait for it.
-    BOOL HasLeftLoop() const { return m_bLoopLeft.load(std::memory_order_acquire); }
-    BOOL IsRemoved() const { return m_bRemoved.load(); }
+    BOOL HasLeftLoop() const { return m_tick.bLoopLeft.load(std::memory_order_acquire); }
+    BOOL IsRemoved() const { return m_frame.bRemoved.load(); }
 
     // Any thread: the kinematics under the lock (for tests and checks).
-    BallKinematics GetKinematics() const EXCLUDES(m_mxMotion);
+    BallKinematics GetKinematics() const EXCLUDES(m_tick.mxMotion);
     // Sets the kinematics and marks the ball started, as InitBall would
     // without drawing start values: for driving the motion step directly.
     // Any thread.
-    void SetKinematics(const BallKinematics& k) EXCLUDES(m_mxMotion);
+    void SetKinematics(const BallKinematics& k) EXCLUDES(m_tick.mxMotion);
 
-    COLORREF GetColour() const { return m_crFill; }
+    COLORREF GetColour() const { return m_frame.crFill; }
     // Ticks made so far; the benchmark reads it for the tick rate. Any
     // thread.
-    std::uint32_t GetTicksMade() const { return m_nTicks.load(std::memory_order_relaxed); }
+    std::uint32_t GetTicksMade() const { return m_tick.nTicks.load(std::memory_order_relaxed); }
 
     // Paints the ball into pDC in pDC's mix mode, with the cross-hatch on
-    // top when it is selected, and refreshes m_rcBall. Leaves pDC's brush
-    // and background mode as it found them. GUI thread; draws nothing
-    // before the ball is started.
-    void Draw(CDC* pDC) EXCLUDES(m_mxMotion);
+    // top when it is selected. Leaves pDC's brush and background mode as it
+    // found them. GUI thread; draws nothing before the ball is started.
+    void Draw(CDC* pDC) EXCLUDES(m_tick.mxMotion);
     // GUI thread: the square that Draw paints now, from one reading of the
     // centre that waits for no lock; FALSE before the ball is started.
-    BOOL GetDrawSquare(RECT& rcSquare) const EXCLUDES(m_mxMotion);
+    BOOL GetDrawSquare(RECT& rcSquare) const EXCLUDES(m_tick.mxMotion);
     // Draw over a square that GetDrawSquare gave, so that a frame knows
-    // beforehand where each ball lands. m_rcBall is refreshed unless the
-    // ball's thread holds the lock just then; its tick sets it anew from
-    // the centre before it uses it.
-    void Draw(CDC* pDC, const RECT& rcSquare) EXCLUDES(m_mxMotion);
-    // The bounding square of the latest tick or drawing.
-    RECT GetBallRect() const EXCLUDES(m_mxMotion);
+    // beforehand where each ball lands. Takes no lock.
+    void Draw(CDC* pDC, const RECT& rcSquare);
     // A frame reads, then draws, every ball in turn, and each ball's memory
     // was last written by its own thread on another core. Asking for it a
     // few balls ahead lets those waits overlap: first the ball's own memory,
@@ -128,12 +125,11 @@ public:
     void PrefetchPointedToForDraw() const;
 
     // The cell that shows the centre to other balls' passes; null until the
-    // roster board first lists the ball. GUI thread: its only writer reads
-    // it without the lock, which the analysis cannot express.
-    const CCentreCell* GetCentreCell() const NO_THREAD_SAFETY_ANALYSIS { return m_pCentreCell; }
+    // roster board first lists the ball. GUI thread.
+    const CCentreCell* GetCentreCell() const { return m_frame.pCentreCell; }
     // Gives the ball its cell and fills it with the centre. The roster
     // board, on the GUI thread, once.
-    void AttachCentreCell(CCentreCell* pCell) EXCLUDES(m_mxMotion);
+    void AttachCentreCell(CCentreCell* pCell) EXCLUDES(m_tick.mxMotion);
 
     // Constant after start.
     int m_nStartX = 0;
@@ -148,41 +144,55 @@ private:
     // held across them is let go before the loop counts as left.
     void RunTicks();
     void CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex);
-    BallKinematics LoadKinematics() const REQUIRES(m_mxMotion);
-    void StoreKinematics(const BallKinematics& k) REQUIRES(m_mxMotion);
+    BallKinematics LoadKinematics() const REQUIRES(m_tick.mxMotion);
+    void StoreKinematics(const BallKinematics& k) REQUIRES(m_tick.mxMotion);
 
     static constexpr std::size_t kCacheLine = 64;
 
-    // What the ball's thread writes every tick, on cache lines of its own,
-    // so that the members from m_bStarted on, which the GUI thread reads
-    // every frame, stay put in its cache. The drawing writes the lock and
-    // the square, which share the first line.
-    alignas(kCacheLine) mutable CMutex m_mxMotion;
-    RECT m_rcBall GUARDED_BY(m_mxMotion){};
-    float m_fX GUARDED_BY(m_mxMotion);
-    float m_fY GUARDED_BY(m_mxMotion);
-    float m_fVX GUARDED_BY(m_mxMotion) = 0.0f;
-    float m_fVY GUARDED_BY(m_mxMotion) = 0.0f;
-    std::atomic<std::uint32_t> m_nTicks{0};  // written by the ball's own thread only
-    std::atomic<bool> m_bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
+    // The ball's memory in two parts, each on cache lines of its own: what
+    // its thread writes every tick, and what the GUI's frame reads of every
+    // ball (with the start values and m_bSelected above, on the object's
+    // first line). Were they to share a line, every tick would take that
+    // line out of the GUI thread's cache, and a frame of many balls would
+    // wait for one line from another core for each of them.
+    struct alignas(kCacheLine) TickState {
+        // The motion lock: guards what follows it here, and is the lock of
+        // the ball's side of every collision.
+        mutable CMutex mxMotion;
+        // The centre has no value until InitBall; NaN makes every cheap
+        // test send the pair to the locked path, which skips balls that are
+        // not started.
+        float fX GUARDED_BY(mxMotion) = std::numeric_limits<float>::quiet_NaN();
+        float fY GUARDED_BY(mxMotion) = std::numeric_limits<float>::quiet_NaN();
+        float fVX GUARDED_BY(mxMotion) = 0.0f;
+        float fVY GUARDED_BY(mxMotion) = 0.0f;
+        // The cell that every change of the centre is copied into. The GUI
+        // sets it once, with the frame's copy below, under the lock, so that
+        // the cell's stores come one at a time.
+        CCentreCell* pCentreCell GUARDED_BY(mxMotion) = nullptr;
+        std::atomic<std::uint32_t> nTicks{0};  // written by the ball's own thread only
+        std::atomic<bool> bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
+        RECT rcClient{};                       // the ball's own thread only: the latest tick's
+    };
+    struct alignas(kCacheLine) FrameState {
+        // Set once, after the start values (release). The values written
+        // before it (the colour, the brushes) are published by it, a rule
+        // the analysis cannot express; ThreadSanitizer checks it.
+        std::atomic<bool> bStarted{false};
+        // The GUI thread's copy of the centre cell's address, its only
+        // writer and reader, so that the frame finds the centre without
+        // reading the tick's lines.
+        CCentreCell* pCentreCell = nullptr;
+        std::atomic<bool> bRemoved{false};  // set once by the GUI, checked under the locks
 
-public:
-    // The ball's own thread only: the client rectangle of the latest tick.
-    RECT m_rcClient{};
+        // Written once by InitBall before bStarted is set. Destroyed in the
+        // reverse order: the XOR hatch, the hatch, the fill.
+        COLORREF crFill = 0;
+        CBrush brFill;
+        CBrush brHatch;     // the selection mark while XOR drawing is off
+        CBrush brHatchXor;  // the selection mark while XOR drawing is on
+    };
 
-private:
-    // Set once, after the start values (release). The values written before
-    // it (the colour, the brushes) are published by it, a rule the analysis
-    // cannot express; ThreadSanitizer checks it.
-    alignas(kCacheLine) std::atomic<bool> m_bStarted{false};
-    // Written by the GUI only, under the lock; see GetCentreCell.
-    CCentreCell* m_pCentreCell GUARDED_BY(m_mxMotion) = nullptr;
-    std::atomic<bool> m_bRemoved{false};  // set once by the GUI, checked under the locks
-
-    // Written once by InitBall before m_bStarted is set. Destroyed in the
-    // reverse order: the XOR hatch, the hatch, the fill.
-    COLORREF m_crFill = 0;
-    CBrush m_brFill;
-    CBrush m_brHatch;     // the selection mark while XOR drawing is off
-    CBrush m_brHatchXor;  // the selection mark while XOR drawing is on
+    TickState m_tick;
+    FrameState m_frame;
 };

@@ -46,7 +46,9 @@ SleepFieldResult RunSleepField(int nThreads, int nPeriodMs, double fWarmup, doub
     std::vector<std::unique_ptr<CSleeperThread>> threads;
     for (int i = 0; i < nThreads; ++i) {
         auto pThread = std::make_unique<CSleeperThread>(evStop, nPeriodMs);
-        if (!pThread->CreateThread()) break;
+        if (!pThread->CreateThread(CREATE_SUSPENDED)) break;
+        pThread->SetThreadPriority(THREAD_PRIORITY_BELOW_NORMAL);  // as the balls run
+        ResumeThread(pThread->m_hThread);
         threads.push_back(std::move(pThread));
     }
     EveryPeriodFor(nPeriodMs, fWarmup, frame);

@@ -133,9 +133,18 @@ private:
     void CreateSurface();
     void FreeSurface();
 
+    // DrawField's steps. The balls of the frame with the squares they are
+    // drawn over, into m_frameBalls.
+    void GatherSquares();
     // Which tiles the coming frame must draw, from the squares of the last
     // frame and of this one; FALSE when it draws everything.
     BOOL PlanDamage(int nWidth, int nHeight);
+    void DrawBalls();
+    // The surface's picture to the window, in one piece, within pClip
+    // (everything when it is null).
+    void CopyToWindow(const CTileRegion* pClip, int nWidth, int nHeight);
+    // Keeps what the next frame needs to know of this one.
+    void RememberFrame(int nWidth, int nHeight);
 
     CBallRetirement m_Retired;
 

@@ -27,7 +27,7 @@ constexpr DWORD kResetPause = 25;  // ms after each ball that Reset removes
 
 void CCaromixView::StartBall(int x, int y) {
     auto* pBall = static_cast<CBallThread*>(
-        AfxBeginThread(RUNTIME_CLASS(CBallThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr));
+        AfxBeginThread(RUNTIME_CLASS(CBallThread), THREAD_PRIORITY_BELOW_NORMAL, 0, CREATE_SUSPENDED, nullptr));
     if (pBall == nullptr) return;
     pBall->m_nStartX = x;
     pBall->m_nStartY = y;

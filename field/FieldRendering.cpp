@@ -15,6 +15,19 @@ constexpr int kMinSurfaceWidth = 1600;
 constexpr int kMinSurfaceHeight = 1200;
 // How many balls ahead a frame asks for the memory of the next ones.
 constexpr std::size_t kPrefetchBalls = 16;
+
+// Calls fn on each of the frame's balls in list order, asking ahead for the
+// memory of the balls it comes to next: each ball's own memory
+// kPrefetchBalls ahead, then, half as far ahead, once that has come, what it
+// points to. Every walk of the frame over its balls goes through here.
+template <class Fn>
+void ForEachPrefetching(std::vector<std::pair<CBallThread*, RECT>>& balls, Fn fn) {
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        if (i + kPrefetchBalls < balls.size()) balls[i + kPrefetchBalls].first->PrefetchForDraw();
+        if (i + kPrefetchBalls / 2 < balls.size()) balls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
+        fn(balls[i]);
+    }
+}
 }  // namespace
 
 BOOL CCaromixView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
@@ -63,51 +76,57 @@ void CCaromixView::DrawField() {
     const int nWidth = m_rcClient.right - m_rcClient.left;
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
-        // Each ball's square is read once, so the damage and the drawing
-        // agree on where it lands. The list first, as last published, then
-        // each ball's memory asked for ahead of its turn: its own, then what
-        // that points to.
-        m_frameBalls.clear();
-        for (CBallThread* pBall : m_listOrder) m_frameBalls.emplace_back(pBall, RECT{});
-        const auto prefetchAhead = [this](std::size_t i) {
-            if (i + kPrefetchBalls < m_frameBalls.size()) m_frameBalls[i + kPrefetchBalls].first->PrefetchForDraw();
-            if (i + kPrefetchBalls / 2 < m_frameBalls.size()) {
-                m_frameBalls[i + kPrefetchBalls / 2].first->PrefetchPointedToForDraw();
-            }
-        };
-        std::size_t nDrawn = 0;
-        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
-            prefetchAhead(i);
-            auto& [pBall, rc] = m_frameBalls[i];
-            if (pBall->GetDrawSquare(rc)) m_frameBalls[nDrawn++] = m_frameBalls[i];
-        }
-        m_frameBalls.resize(nDrawn);
+        GatherSquares();
         const CTileRegion* pClip = PlanDamage(nWidth, nHeight) ? &m_damage : nullptr;
         m_dcMem.SelectClipRegion(pClip);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
-        const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
-        // The brushes again too: the planning in between has let them go.
-        for (std::size_t i = 0; i < m_frameBalls.size(); ++i) {
-            prefetchAhead(i);
-            m_frameBalls[i].first->Draw(&m_dcMem, m_frameBalls[i].second);
-        }
-        m_dcMem.SetROP2(nOldMode);
-        CDC* pDC = GetDC();
-        pDC->SelectClipRegion(pClip);
-        pDC->BitBlt(0, 0, nWidth, nHeight, &m_dcMem, 0, 0, SRCCOPY);
-        ReleaseDC(pDC);
+        DrawBalls();
+        CopyToWindow(pClip, nWidth, nHeight);
         m_dcMem.SelectClipRegion(nullptr);
-
-        m_rcLastSquares.clear();
-        GiveBackSpareRoom(m_rcLastSquares, m_frameBalls.size());
-        for (const auto& [pBall, rc] : m_frameBalls) m_rcLastSquares.push_back(rc);
-        GiveBackSpareRoom(m_frameBalls, m_frameBalls.size());
-        m_frameBalls.clear();
-        m_szLastFrame = SIZE{nWidth, nHeight};
-        m_bLastXor = m_bXor;
-        m_bRedrawAll = FALSE;
+        RememberFrame(nWidth, nHeight);
     }
     g_bDrawing = 0;
+}
+
+// Each ball's square is read once, so the damage and the drawing agree on
+// where it lands. The list as last published; balls not started yet drop
+// out.
+void CCaromixView::GatherSquares() {
+    m_frameBalls.clear();
+    for (CBallThread* pBall : m_listOrder) m_frameBalls.emplace_back(pBall, RECT{});
+    std::size_t nDrawn = 0;
+    ForEachPrefetching(m_frameBalls, [&](std::pair<CBallThread*, RECT>& ball) {
+        if (ball.first->GetDrawSquare(ball.second)) m_frameBalls[nDrawn++] = ball;
+    });
+    m_frameBalls.resize(nDrawn);
+}
+
+// Every ball in list order, in the mode the user chose. The brushes are
+// asked for again too: the planning in between has let them go.
+void CCaromixView::DrawBalls() {
+    const int nOldMode = m_bXor ? m_dcMem.SetROP2(R2_NOTXORPEN) : m_dcMem.GetROP2();
+    ForEachPrefetching(m_frameBalls,
+                       [this](std::pair<CBallThread*, RECT>& ball) { ball.first->Draw(&m_dcMem, ball.second); });
+    m_dcMem.SetROP2(nOldMode);
+}
+
+void CCaromixView::CopyToWindow(const CTileRegion* pClip, int nWidth, int nHeight) {
+    CDC* pDC = GetDC();
+    pDC->SelectClipRegion(pClip);
+    pDC->BitBlt(0, 0, nWidth, nHeight, &m_dcMem, 0, 0, SRCCOPY);
+    ReleaseDC(pDC);
+}
+
+// This frame's squares and state, for the next frame's damage.
+void CCaromixView::RememberFrame(int nWidth, int nHeight) {
+    m_rcLastSquares.clear();
+    GiveBackSpareRoom(m_rcLastSquares, m_frameBalls.size());
+    for (const auto& [pBall, rc] : m_frameBalls) m_rcLastSquares.push_back(rc);
+    GiveBackSpareRoom(m_frameBalls, m_frameBalls.size());
+    m_frameBalls.clear();
+    m_szLastFrame = SIZE{nWidth, nHeight};
+    m_bLastXor = m_bXor;
+    m_bRedrawAll = FALSE;
 }
 
 BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {

@@ -179,24 +179,9 @@ BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize) {
     return TRUE;
 }
 
-namespace {
-// A worker's wake-ups do not preempt the thread that runs the windows.
-// Windows raises a GUI thread's priority for a while whenever a timer or an
-// input message wakes it, so its frames come before normal workers; without
-// the privilege to raise a priority, the batch policy gives that order: the
-// same share of the processors as any normal thread, but a waking worker
-// waits for a free processor or the end of a time slice. Where the policy
-// is refused the thread keeps the normal one.
-void RunAsBatchWork() {
-    const sched_param param{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
-}
-}  // namespace
-
 void* CWinThread::ThreadMain(void* pParam) {
     const ThreadStart start = *static_cast<ThreadStart*>(pParam);
     delete static_cast<ThreadStart*>(pParam);
-    RunAsBatchWork();
     if (start.pState->WaitResumed()) {
         CWinThread* pThread = start.pThread;
         if (pThread->InitInstance()) {
@@ -247,7 +232,23 @@ BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int /*nPriority*/, UINT nStackSize, DWORD dwCreateFlags,
+namespace {
+// The scheduling policy that stands for a thread priority; the header tells
+// why each.
+int SchedulingPolicyFor(int nPriority) {
+    if (nPriority <= THREAD_PRIORITY_IDLE) return SCHED_IDLE;
+    if (nPriority < THREAD_PRIORITY_NORMAL) return SCHED_BATCH;
+    return SCHED_OTHER;
+}
+}  // namespace
+
+BOOL CWinThread::SetThreadPriority(int nPriority) {
+    if (m_pState == nullptr) return FALSE;
+    const sched_param param{};
+    return pthread_setschedparam(m_pState->m_tid, SchedulingPolicyFor(nPriority), &param) == 0 ? TRUE : FALSE;
+}
+
+CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
                            LPSECURITY_ATTRIBUTES /*lpSecurityAttrs*/) {
     if (pThreadClass == nullptr || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread))) return nullptr;
     auto* pThread = static_cast<CWinThread*>(pThreadClass->CreateObject());
@@ -256,6 +257,7 @@ CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int /*nPriority*/,
         delete pThread;
         return nullptr;
     }
+    pThread->SetThreadPriority(nPriority);
     if ((dwCreateFlags & CREATE_SUSPENDED) == 0) ResumeThread(pThread->m_hThread);
     return pThread;
 }

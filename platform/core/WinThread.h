@@ -17,6 +17,9 @@
 #include "platform/core/KernelObject.h"
 
 constexpr DWORD CREATE_SUSPENDED = 0x00000004;
+constexpr int THREAD_PRIORITY_IDLE = -15;
+constexpr int THREAD_PRIORITY_LOWEST = -2;
+constexpr int THREAD_PRIORITY_BELOW_NORMAL = -1;
 constexpr int THREAD_PRIORITY_NORMAL = 0;
 
 // Stack reserved for a thread created with stack size 0: small, so that
@@ -48,6 +51,22 @@ public:
 
     BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Gives the created thread the scheduling policy of nPriority:
+    // - THREAD_PRIORITY_NORMAL and above: the normal policy (a raised
+    //   priority would take a privilege the program does not ask for);
+    // - THREAD_PRIORITY_BELOW_NORMAL and THREAD_PRIORITY_LOWEST: the batch
+    //   policy, the same share of the processors as a normal thread, but a
+    //   waking thread waits for a free processor or the end of a time slice
+    //   instead of preempting the one that runs. So a worker's wake-ups do
+    //   not cut into the GUI thread's frames, the order that Windows gets by
+    //   raising a GUI thread's priority for a while after each timer or
+    //   input message;
+    // - THREAD_PRIORITY_IDLE: the idle policy, what the processors leave.
+    // FALSE when there is no thread or the system refuses the policy; the
+    // thread keeps the one it has (its creator's, from the start). The
+    // creator, before or after resuming it.
+    BOOL SetThreadPriority(int nPriority);
+
     BOOL m_bAutoDelete = TRUE;
     HANDLE m_hThread = nullptr;  // waitable: signaled once the thread has ended
 
@@ -57,9 +76,10 @@ private:
     std::shared_ptr<CThreadState> m_pState;
 };
 
-// Starts a thread of a dynamically creatable class derived from CWinThread.
-// Null when the object or its thread cannot be created; nothing is left
-// behind then.
+// Starts a thread of a dynamically creatable class derived from CWinThread,
+// under the scheduling policy of nPriority (see SetThreadPriority) from its
+// first instruction on. Null when the object or its thread cannot be
+// created; nothing is left behind then.
 CWinThread* AfxBeginThread(const CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
                            UINT nStackSize = 0, DWORD dwCreateFlags = 0,
                            LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);

@@ -68,7 +68,8 @@ public:
         for (CBallThread* pBall : Balls()) {
             const BallKinematics k = pBall->GetKinematics();
             for (float v : {k.fX, k.fY, k.fVX, k.fVY}) EXPECT_TRUE(std::isfinite(v)) << v;
-            const RECT rc = pBall->GetBallRect();
+            RECT rc{};
+            EXPECT_TRUE(pBall->GetDrawSquare(rc));
             EXPECT_EQ(rc.right - rc.left, nSide);
             EXPECT_EQ(rc.bottom - rc.top, nSide);
         }
@@ -124,9 +125,11 @@ EdgeCase Rounding(const char* pszName, float v) {
                 EXPECT_EQ(rc.bottom - rc.top, 2 * r);
                 CBallThread* pBall = t.PlacedBall(100, 100, 0, 0);
                 pBall->SetKinematics({v, v, 0, 0});
+                RECT rcDrawn{};
+                EXPECT_TRUE(pBall->GetDrawSquare(rcDrawn));
+                EXPECT_EQ(rcDrawn, rc);
                 t.View().DrawField();
                 EXPECT_TRUE(pBall->Tick());
-                EXPECT_EQ(pBall->GetBallRect(), rc);
             }};
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -67,10 +68,40 @@ TEST(WinThreadTest, RunsInitThenIdleAndEndsOnQuit) {
     t->PostThreadMessage(WM_QUIT, 0, 0);
     EXPECT_EQ(WaitForSingleObject(t->m_hThread, INFINITE), WAIT_OBJECT_0);
     EXPECT_EQ(t->Calls(), (std::vector<std::string>{"init", "idle 0", "exit"}));
-    // Its wake-ups do not preempt the GUI thread.
-    EXPECT_EQ(t->m_nPolicy, SCHED_BATCH);
     delete t;
     EXPECT_EQ(AfxGetLiveThreadCount(), liveBefore);
+}
+
+// Each priority's policy holds from the thread's first call on, whatever its
+// creator runs under: every row is started from a normal and from a batch
+// creator, so that no row passes by inheriting the creator's policy.
+TEST(WinThreadTest, PriorityChoosesTheSchedulingPolicy) {
+    struct Case {
+        int nPriority;
+        int nPolicy;
+    };
+    const Case cases[] = {
+        {THREAD_PRIORITY_IDLE, SCHED_IDLE},          {THREAD_PRIORITY_LOWEST, SCHED_BATCH},
+        {THREAD_PRIORITY_BELOW_NORMAL, SCHED_BATCH}, {THREAD_PRIORITY_NORMAL, SCHED_OTHER},
+        {THREAD_PRIORITY_NORMAL + 1, SCHED_OTHER},  // raised priorities stay normal
+    };
+    for (const int nCreatorPolicy : {SCHED_OTHER, SCHED_BATCH}) {
+        std::thread creator([&] {
+            const sched_param param{};
+            ASSERT_EQ(pthread_setschedparam(pthread_self(), nCreatorPolicy, &param), 0);
+            for (const Case& c : cases) {
+                auto* t = static_cast<CProbeThread*>(AfxBeginThread(RUNTIME_CLASS(CProbeThread), c.nPriority));
+                ASSERT_NE(t, nullptr);
+                t->m_bAutoDelete = FALSE;
+                EXPECT_EQ(WaitForSingleObject(t->m_evIdle, INFINITE), WAIT_OBJECT_0);
+                EXPECT_EQ(t->m_nPolicy, c.nPolicy) << "priority " << c.nPriority << ", creator policy " << nCreatorPolicy;
+                t->PostThreadMessage(WM_QUIT, 0, 0);
+                EXPECT_EQ(WaitForSingleObject(t->m_hThread, INFINITE), WAIT_OBJECT_0);
+                delete t;
+            }
+        });
+        creator.join();
+    }
 }
 
 TEST(WinThreadTest, AutoDeleteFreesTheObjectItself) {
