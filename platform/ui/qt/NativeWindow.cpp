@@ -158,12 +158,9 @@ bool CNativeWindow::Paint(const QRegion& region) {
     // Without the memory for the window's backing store there is nothing to
     // paint on: the frame is skipped, and the next one tries again.
     if (!painter.isActive()) return true;
-    if (pixels && surface.IsOn(*pixels)) {
-        // The picture is in the backing store already, unless another
-        // device asks for it.
-        if (!BackingStorePixels::PaintsInto(painter, m_pWidget)) DrawSurface(painter, surface, region);
-        return true;
-    }
+    // The picture is in the backing store already, unless another device
+    // asks for it.
+    if (pixels && surface.IsOn(*pixels) && BackingStorePixels::PaintsInto(painter, m_pWidget)) return true;
     // Whatever the surface does not cover yet shows white, like an empty field.
     if (surface.GetWidth() < m_pWidget->width() || surface.GetHeight() < m_pWidget->height()) {
         painter.fillRect(m_pWidget->rect(), Qt::white);
