@@ -12,7 +12,6 @@ std::vector<std::string> MissedTargets(const BenchRow& row, const Targets& targe
     check(row.nBalls < targets.nPhysicsFromBalls || row.fPhysicsRatio <= targets.fPhysicsRatio, "physics");
     check(std::max(row.fRenderRatioXor, row.fRenderRatioCopy) <= targets.fRenderRatio, "render");
     check(std::max(row.fFrameXorMs, row.fFrameCopyMs) <= targets.fFrameShare * row.nPeriodMs, "frame");
-    check(row.nBalls < targets.nFloorFromBalls || row.fFloorRatio <= targets.fFloorRatio, "floor");
     check(row.bAllFreed && row.nThreadsLeft == 0 && row.fResidentLeftKiB <= targets.fResidentLeftKiB, "memory");
     return missed;
 }

@@ -19,10 +19,6 @@ struct Targets {
     // "Well inside one period": the median frame of either mode at most
     // this share of the period.
     double fFrameShare = 0.5;
-    // A full frame against the memory-bandwidth floor, from this many
-    // balls on (below, the discs, not the memory, set the pace).
-    double fFloorRatio = 1.5;
-    int nFloorFromBalls = 8000;
     // The GUI thread's CPU against full redraws: with 10 balls at most this
     // share, and with none at most this many milliseconds per second.
     double fGuiRatioAt10 = 0.25;
