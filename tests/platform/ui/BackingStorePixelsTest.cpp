@@ -14,10 +14,7 @@ namespace {
 class BackingStorePixelsTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Start());
-        Frame()->ShowWindow(SW_SHOWNORMAL);
-        FrameWidget()->resize(320, 240);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameWidget()));
+        ASSERT_TRUE(StartShown());
         View()->m_crFill = RGB(10, 200, 30);
         View()->Invalidate();
         View()->UpdateWindow();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <memory>
 
 #include "platform/ui/CommandLineInfo.h"
@@ -37,6 +38,14 @@ protected:
         CCommandLineInfo cmdInfo;
         m_pApp->ParseCommandLine(cmdInfo);
         return m_pApp->ProcessShellCommand(cmdInfo);
+    }
+
+    // Start, and the main window shown at 320 x 240 and exposed.
+    bool StartShown() {
+        if (!Start()) return false;
+        Frame()->ShowWindow(SW_SHOWNORMAL);
+        FrameWidget()->resize(320, 240);
+        return QTest::qWaitForWindowExposed(FrameWidget());
     }
 
     CTraceFrame* Frame() const { return static_cast<CTraceFrame*>(m_pApp->m_pMainWnd); }

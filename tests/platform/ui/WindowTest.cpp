@@ -13,10 +13,7 @@ namespace {
 class WindowTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Start());
-        Frame()->ShowWindow(SW_SHOWNORMAL);
-        FrameWidget()->resize(320, 240);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameWidget()));
+        ASSERT_TRUE(StartShown());
         Trace().clear();
     }
 };
