@@ -28,14 +28,21 @@ ModalAnswers::Answer ChooseFile(const std::wstring& pathName) {
     };
 }
 
-ModalAnswers::Answer AcceptOfferedFile() {
-    return [](QWidget* pDialog) {
+namespace {
+
+// Ends a file dialog as it stands, by end (accept or reject).
+ModalAnswers::Answer EndFileDialog(void (QDialog::*end)()) {
+    return [end](QWidget* pDialog) {
         auto* pFiles = qobject_cast<QFileDialog*>(pDialog);
         if (pFiles == nullptr) return false;
-        QMetaObject::invokeMethod(static_cast<QDialog*>(pFiles), &QDialog::accept, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(static_cast<QDialog*>(pFiles), end, Qt::QueuedConnection);
         return true;
     };
 }
+
+}  // namespace
+
+ModalAnswers::Answer AcceptOfferedFile() { return EndFileDialog(&QDialog::accept); }
 
 ModalAnswers::Answer ChooseListedFile(const QString& folder, const QString& shownName) {
     // A dialog that never lists the name is cancelled after a while, so that
@@ -67,14 +74,7 @@ ModalAnswers::Answer ChooseListedFile(const QString& folder, const QString& show
     };
 }
 
-ModalAnswers::Answer CancelFileDialog() {
-    return [](QWidget* pDialog) {
-        auto* pFiles = qobject_cast<QFileDialog*>(pDialog);
-        if (pFiles == nullptr) return false;
-        QMetaObject::invokeMethod(static_cast<QDialog*>(pFiles), &QDialog::reject, Qt::QueuedConnection);
-        return true;
-    };
-}
+ModalAnswers::Answer CancelFileDialog() { return EndFileDialog(&QDialog::reject); }
 
 ModalAnswers::Answer PressButton(QMessageBox::StandardButton button, QString* pText) {
     return [button, pText](QWidget* pDialog) {
