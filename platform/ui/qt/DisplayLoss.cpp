@@ -12,6 +12,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/qt/WindowSystem.h"
 
 #include <unistd.h>
 #include <wayland-client.h>
@@ -34,7 +35,7 @@ bool OnGuiThread() {
 }
 
 bool IsWaylandLost() {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) return false;
+    if (!IsWaylandPlatform()) return false;
     QPlatformNativeInterface* pNative = QGuiApplication::platformNativeInterface();
     auto* pDisplay =
         static_cast<wl_display*>(pNative != nullptr ? pNative->nativeResourceForIntegration("wl_display") : nullptr);

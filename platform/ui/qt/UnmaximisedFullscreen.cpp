@@ -8,7 +8,7 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
-#include "platform/ui/qt/WaylandLockKeys.h"
+#include "platform/ui/qt/WindowSystem.h"
 
 namespace {
 bool IsFullscreenAndMaximised(Qt::WindowStates states) {
@@ -30,7 +30,7 @@ void AskForStates(QWindow* pWindow, Qt::WindowStates states) {
 }  // namespace
 
 void CUnmaximisedFullscreen::Install() {
-    if (CWaylandLockKeys::IsPlatform()) qApp->installEventFilter(new CUnmaximisedFullscreen(qApp));
+    if (IsWaylandPlatform()) qApp->installEventFilter(new CUnmaximisedFullscreen(qApp));
 }
 
 bool CUnmaximisedFullscreen::eventFilter(QObject* pObject, QEvent* pEvent) {

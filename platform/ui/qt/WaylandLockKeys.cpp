@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/ui/qt/WindowSystem.h"
+
 namespace {
 
 // The names of the keyboard's indicators, as xkbcommon's keymaps call them,
@@ -135,12 +137,8 @@ private:
     bool m_bFocused = false;
 };
 
-bool CWaylandLockKeys::IsPlatform() {
-    return qApp != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 std::optional<bool> CWaylandLockKeys::IsLockOn(LockKey key) const {
-    if (!IsPlatform()) return std::nullopt;
+    if (!IsWaylandPlatform()) return std::nullopt;
     if (m_pKeyboard == nullptr) {
         QPlatformNativeInterface* pNative = QGuiApplication::platformNativeInterface();
         auto* pDisplay = static_cast<wl_display*>(

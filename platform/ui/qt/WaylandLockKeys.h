@@ -17,9 +17,6 @@ class CWaylandKeyboard;
 
 class CWaylandLockKeys : public CLockKeySource {
 public:
-    // Whether the program runs on Qt's wayland platform.
-    static bool IsPlatform();
-
     std::optional<bool> IsLockOn(LockKey key) const override;
 
 private:
