@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ui/qt/BandedRegion.h"
+
 namespace {
 
 // Platforms whose backing store is one image that keeps its pixels from one
@@ -73,9 +75,7 @@ void End(QWidget* pWidget, const std::vector<RECT>& changed) {
     pStore->endPaint();
     if (changed.empty()) return;
     const QPoint offset = OffsetInWindow(pWidget);
-    QRegion region;
-    for (const RECT& rc : changed) region += QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    pStore->flush(region.translated(offset), pWidget->window()->windowHandle());
+    pStore->flush(BandedRegion(changed).translated(offset), pWidget->window()->windowHandle());
 }
 
 bool PaintsInto(const QPainter& painter, QWidget* pWidget) {

@@ -11,6 +11,7 @@
 
 #include "platform/ui/Wnd.h"
 #include "platform/ui/qt/BackingStorePixels.h"
+#include "platform/ui/qt/BandedRegion.h"
 
 CNativeWindow::CNativeWindow(CWnd* pOwner, QWidget* pWidget, Kind kind)
     : QObject(pWidget), m_pOwner(pOwner), m_pWidget(pWidget), m_kind(kind) {
@@ -69,9 +70,7 @@ void CNativeWindow::SurfaceUpdated(const std::vector<RECT>& rects) {
     // A paint under way shows the new pixels anyway; asking for another
     // would repaint for ever. Only what changed goes to the window system.
     if (m_bPainting || m_pWidget == nullptr || rects.empty()) return;
-    QRegion region;
-    for (const RECT& rc : rects) region += QRect(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    m_pWidget->update(region);
+    m_pWidget->update(BandedRegion(rects));
 }
 
 void CNativeWindow::Invalidate() {
