@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/ui/qt/BandedRegion.h"
+#include "platform/ui/qt/RowDisjointGroups.h"
 
 namespace {
 
@@ -75,7 +76,9 @@ void End(QWidget* pWidget, const std::vector<RECT>& changed) {
     pStore->endPaint();
     if (changed.empty()) return;
     const QPoint offset = OffsetInWindow(pWidget);
-    pStore->flush(BandedRegion(changed).translated(offset), pWidget->window()->windowHandle());
+    for (const std::vector<RECT>& group : RowDisjointGroups(changed)) {
+        pStore->flush(BandedRegion(group).translated(offset), pWidget->window()->windowHandle());
+    }
 }
 
 bool PaintsInto(const QPainter& painter, QWidget* pWidget) {
