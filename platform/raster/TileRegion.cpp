@@ -74,18 +74,10 @@ const std::vector<RECT>& CTileRegion::GetRects() const {
         const LONG bottom = std::min(top + kTile, m_cy);
         here.clear();
         std::size_t a = 0;
-        for (int col = 0; col < m_nCols;) {
-            if (!IsSet(col, row)) {
-                // A word of empty tiles at once: most of a frame's are.
-                const bool bWordEmpty =
-                    col % 64 == 0 && m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] == 0;
-                col += bWordEmpty ? 64 : 1;
-                continue;
-            }
-            const int first = col;
-            while (col < m_nCols && IsSet(col, row)) ++col;
-            const LONG left = first * kTile;
-            const LONG right = std::min(col * kTile, m_cx);
+        for (int col = NextRunStart(row, 0); col < m_nCols;) {
+            const int end = RunEnd(row, col);
+            const LONG left = col * kTile;
+            const LONG right = std::min(end * kTile, m_cx);
             while (a < above.size() && rects[above[a]].left < left) ++a;
             if (a < above.size() && rects[above[a]].left == left && rects[above[a]].right == right) {
                 rects[above[a]].bottom = bottom;
@@ -94,9 +86,31 @@ const std::vector<RECT>& CTileRegion::GetRects() const {
                 here.push_back(rects.size());
                 rects.push_back(RECT{left, top, right, bottom});
             }
+            col = NextRunStart(row, end);
         }
         above.swap(here);
     }
     m_bRectsValid = true;
     return rects;
+}
+
+// A word of 64 tiles at a time: most of a frame's are empty, and a run
+// ends where the first clear bit after its start is.
+int CTileRegion::NextRunStart(int row, int col) const {
+    const std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
+    for (std::size_t w = std::size_t(col) / 64; w < m_nWords; ++w) {
+        const std::uint64_t set = w == std::size_t(col) / 64 ? words[w] & (~std::uint64_t(0) << (col % 64)) : words[w];
+        if (set != 0) return int(w * 64) + std::countr_zero(set);
+    }
+    return m_nCols;
+}
+
+int CTileRegion::RunEnd(int row, int col) const {
+    const std::uint64_t* words = m_bits.data() + std::size_t(row) * m_nWords;
+    for (std::size_t w = std::size_t(col) / 64; w < m_nWords; ++w) {
+        const std::uint64_t clear =
+            w == std::size_t(col) / 64 ? ~words[w] & (~std::uint64_t(0) << (col % 64)) : ~words[w];
+        if (clear != 0) return std::min(int(w * 64) + std::countr_zero(clear), m_nCols);
+    }
+    return m_nCols;
 }

@@ -38,6 +38,11 @@ private:
         return (m_bits[std::size_t(row) * m_nWords + std::size_t(col / 64)] >> (col % 64) & 1u) != 0;
     }
 
+    // The first set tile of row at col or after it, and the first clear one
+    // after col; m_nCols when there is none.
+    int NextRunStart(int row, int col) const;
+    int RunEnd(int row, int col) const;
+
     int m_cx = 0;
     int m_cy = 0;
     int m_nCols = 0;

@@ -63,19 +63,22 @@ TEST_P(TileRegionCover, CoversEveryTouchedTileOnceAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TileRegionCover,
-    ::testing::Values(RegionCase{"empty", 50, 40, {}}, RegionCase{"one pixel", 50, 40, {{9, 9, 10, 10}}},
-                      RegionCase{"on tile edges", 50, 40, {{8, 8, 16, 24}}},
-                      RegionCase{"a ball's square", 120, 90, {{35, 15, 85, 65}}},
-                      RegionCase{"two squares that overlap", 120, 90, {{10, 10, 60, 60}, {40, 20, 90, 70}}},
-                      RegionCase{"side by side, one taller", 120, 90, {{0, 0, 16, 40}, {16, 0, 32, 24}}},
-                      RegionCase{"off every side", 43, 29, {{-20, -20, 5, 5}, {40, 25, 90, 90}, {-5, 10, 100, 12}}},
-                      RegionCase{"wholly outside", 43, 29, {{-50, 0, -1, 10}, {43, 0, 60, 10}, {10, 5, 10, 20}}},
-                      RegionCase{"the whole area", 43, 29, {{0, 0, 43, 29}}},
-                      RegionCase{"the whole area, twice and in pieces",
-                                 130,
-                                 70,
-                                 {{0, 0, 130, 70}, {0, 0, 70, 40}, {60, 30, 130, 70}}},
-                      RegionCase{"past 64 columns of tiles", 600, 20, {{3, 3, 590, 9}, {500, 12, 520, 13}}}),
+    ::testing::Values(
+        RegionCase{"empty", 50, 40, {}}, RegionCase{"one pixel", 50, 40, {{9, 9, 10, 10}}},
+        RegionCase{"on tile edges", 50, 40, {{8, 8, 16, 24}}},
+        RegionCase{"a ball's square", 120, 90, {{35, 15, 85, 65}}},
+        RegionCase{"two squares that overlap", 120, 90, {{10, 10, 60, 60}, {40, 20, 90, 70}}},
+        RegionCase{"side by side, one taller", 120, 90, {{0, 0, 16, 40}, {16, 0, 32, 24}}},
+        RegionCase{"off every side", 43, 29, {{-20, -20, 5, 5}, {40, 25, 90, 90}, {-5, 10, 100, 12}}},
+        RegionCase{"wholly outside", 43, 29, {{-50, 0, -1, 10}, {43, 0, 60, 10}, {10, 5, 10, 20}}},
+        RegionCase{"the whole area", 43, 29, {{0, 0, 43, 29}}},
+        RegionCase{
+            "the whole area, twice and in pieces", 130, 70, {{0, 0, 130, 70}, {0, 0, 70, 40}, {60, 30, 130, 70}}},
+        RegionCase{"past 64 columns of tiles", 600, 20, {{3, 3, 590, 9}, {500, 12, 520, 13}}},
+        RegionCase{"runs at the edges of 64 columns",
+                   1024,
+                   40,
+                   {{504, 0, 520, 8}, {512, 8, 1024, 16}, {0, 16, 512, 24}, {0, 24, 1024, 32}, {1016, 32, 1024, 40}}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
