@@ -3,9 +3,9 @@
 // knows nothing of windows.
 //
 // Thread-safety. The GUI thread writes everything here; besides it every
-// ball thread reads, each tick: m_nPeriod and m_nRadius (constant), the two
-// collision switches (atomic), the client rectangle (a snapshot that the
-// GUI keeps up to date) and the roster board (see ball/BallRoster.h).
+// ball thread reads, each tick: m_nPeriod, m_nRadius and m_Zones (constant),
+// the two collision switches (atomic), the client rectangle (a snapshot that
+// the GUI keeps up to date) and the roster board (see ball/BallRoster.h).
 // m_bXor is the GUI thread's alone: only drawing reads it. The field
 // outlives every ball thread.
 #pragma once
@@ -13,6 +13,7 @@
 #include <atomic>
 
 #include "ball/BallRoster.h"
+#include "ball/CentreZone.h"
 #include "platform/WinDef.h"
 
 class CBallField {
@@ -27,6 +28,8 @@ public:
     // Constant for the life of the field.
     const int m_nPeriod = 25;  // ms: the redraw interval and every ball's pause
     const int m_nRadius = 25;  // pixels
+    // The zones that the balls show their centres in to the passes.
+    const CZoneGrid m_Zones{m_nRadius};
     // Written by the GUI thread; read by every ball thread at every tick.
     std::atomic<BOOL> m_bGlancing{TRUE};
     std::atomic<BOOL> m_bBumping{TRUE};

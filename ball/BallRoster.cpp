@@ -1,6 +1,7 @@
 #include "ball/BallRoster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ball/BallThread.h"
 #include "platform/core/DelayPoint.h"
@@ -33,15 +34,18 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
     }
     // Every allocation comes before the first cell is taken, so that memory
     // running out loses no cell.
-    std::vector<CCentreCell*> cells;
+    std::vector<std::pair<CCentreCell*, ZoneSlot>> cells;
     cells.reserve(newcomers.size());
     {
         CMutexLock lock(m_mutex);
         MakeRoomForCells(newcomers.size());
-        for (std::size_t i = 0; i < newcomers.size(); ++i) cells.push_back(NewCell());
+        for (std::size_t i = 0; i < newcomers.size(); ++i) {
+            CCentreCell* pCell = NewCell();
+            cells.emplace_back(pCell, ZoneOf(pCell));
+        }
     }
     // Outside the board's lock: attaching takes the ball's lock.
-    for (std::size_t i = 0; i < newcomers.size(); ++i) newcomers[i]->AttachCentreCell(cells[i]);
+    for (std::size_t i = 0; i < newcomers.size(); ++i) newcomers[i]->AttachCentreCell(cells[i].first, cells[i].second);
     std::vector<CBallRoster::CellRun> runs = RunsOf(balls);
 
     const std::uint64_t version = m_nNextVersion++;
@@ -61,25 +65,32 @@ std::uint64_t CRosterBoard::Publish(std::vector<CBallThread*> balls) {
 
 void CRosterBoard::MakeRoomForCells(std::size_t nCells) {
     while (m_freeCells.size() + m_chunks.size() * kCellsPerChunk - m_nCellsMade < nCells) {
-        m_chunks.push_back(std::make_unique<CCentreCell[]>(kCellsPerChunk));
+        m_chunks.push_back(std::make_unique<CellChunk>());
     }
 }
 
 CCentreCell* CRosterBoard::NewCell() {
     if (!m_freeCells.empty()) return m_freeCells.extract(m_freeCells.begin()).value();
-    CCentreCell* pCell = &m_chunks[m_nCellsMade / kCellsPerChunk][m_nCellsMade % kCellsPerChunk];
+    CCentreCell* pCell = &m_chunks[m_nCellsMade / kCellsPerChunk]->cells[m_nCellsMade % kCellsPerChunk];
     ++m_nCellsMade;
     return pCell;
 }
 
 std::ptrdiff_t CRosterBoard::SlotOf(const CCentreCell* pCell) const {
     for (std::size_t k = 0; k < m_chunks.size(); ++k) {
-        const CCentreCell* pBegin = m_chunks[k].get();
+        const CCentreCell* pBegin = m_chunks[k]->cells;
         if (!std::less<>{}(pCell, pBegin) && std::less<>{}(pCell, pBegin + kCellsPerChunk)) {
             return std::ptrdiff_t(k * kCellsPerChunk) + (pCell - pBegin);
         }
     }
     return -1;
+}
+
+ZoneSlot CRosterBoard::ZoneOf(const CCentreCell* pCell) const {
+    const std::size_t nSlot = std::size_t(SlotOf(pCell));
+    CellChunk& chunk = *m_chunks[nSlot / kCellsPerChunk];
+    const std::size_t nInChunk = nSlot % kCellsPerChunk;
+    return {&chunk.quads[nInChunk / CZoneQuad::kLanes], unsigned(nInChunk % CZoneQuad::kLanes)};
 }
 
 std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallThread*>& balls) const {
@@ -90,7 +101,10 @@ std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallTh
         const CCentreCell* pCell = balls[j]->GetCentreCell();
         const std::ptrdiff_t nSlot = SlotOf(pCell);
         const bool bNextInChunk = nPrevious >= 0 && nSlot == nPrevious + 1 && std::size_t(nSlot) % kCellsPerChunk != 0;
-        if (!bNextInChunk) runs.push_back({j, pCell});
+        if (!bNextInChunk) {
+            const std::size_t nInChunk = std::size_t(nSlot) % kCellsPerChunk;
+            runs.push_back({j, pCell, m_chunks[std::size_t(nSlot) / kCellsPerChunk]->quads, nInChunk});
+        }
         nPrevious = nSlot;
     }
     return runs;

@@ -98,17 +98,20 @@ bool CBallThread::Tick(CRosterHold& roster) {
 [[gnu::aligned(64)]] void CBallThread::CollisionPass(const CBallRoster& roster, std::ptrdiff_t nIndex) {
     const int nRadius = m_pView->m_nRadius;
     const auto& balls = roster.Balls();
+    const CZoneGrid& zones = m_pView->m_Zones;
     const CCentreCell& self = roster.CellOf(std::size_t(nIndex));
     float fSelfX = 0.0f;
     float fSelfY = 0.0f;
     self.Load(fSelfX, fSelfY);
-    roster.ForEachCellFrom(std::size_t(nIndex) + 1, [&](std::size_t j, const CCentreCell& other) {
+    CZoneFilter near(zones.Of(fSelfX, fSelfY));
+    roster.ForEachNearCellFrom(std::size_t(nIndex) + 1, near, [&](std::size_t j, const CCentreCell& other) {
         float fOtherX = 0.0f;
         float fOtherY = 0.0f;
         other.Load(fOtherX, fOtherY);
         if (CannotTouch(fSelfX, fSelfY, fOtherX, fOtherY, nRadius)) return;
         Collide(balls[j]);
         self.Load(fSelfX, fSelfY);  // a glancing push may have moved this ball
+        near = CZoneFilter(zones.Of(fSelfX, fSelfY));
     });
 }
 
@@ -190,11 +193,13 @@ void CBallThread::SetKinematics(const BallKinematics& k) {
     m_frame.bStarted.store(true, std::memory_order_release);
 }
 
-void CBallThread::AttachCentreCell(CCentreCell* pCell) {
+void CBallThread::AttachCentreCell(CCentreCell* pCell, ZoneSlot zone) {
     CMutexLock lock(m_tick.mxMotion);
     m_frame.pCentreCell = pCell;
     m_tick.pCentreCell = pCell;
+    m_tick.centreZone = zone;
     pCell->Store(m_tick.fX, m_tick.fY);
+    zone.Store(m_pView->m_Zones.Of(m_tick.fX, m_tick.fY));
 }
 
 BallKinematics CBallThread::LoadKinematics() const { return {m_tick.fX, m_tick.fY, m_tick.fVX, m_tick.fVY}; }
@@ -204,5 +209,8 @@ void CBallThread::StoreKinematics(const BallKinematics& k) {
     m_tick.fY = k.fY;
     m_tick.fVX = k.fVX;
     m_tick.fVY = k.fVY;
-    if (m_tick.pCentreCell != nullptr) m_tick.pCentreCell->Store(k.fX, k.fY);
+    if (m_tick.pCentreCell != nullptr) {
+        m_tick.pCentreCell->Store(k.fX, k.fY);
+        m_tick.centreZone.Store(m_pView->m_Zones.Of(k.fX, k.fY));
+    }
 }

@@ -14,12 +14,13 @@
 //   touches the ball;
 // - guarded by the motion lock (annotated below, checked by clang's
 //   analysis): the centre, the velocity and the tick's copy of the centre
-//   cell's address. Every change of the centre is copied, under the lock,
-//   into the ball's centre cell (ball/CentreCell.h), one atomic word that the
-//   collision passes of other balls read without the lock for their cheap
-//   "cannot touch" test, and that the GUI reads for clicks. The roster
-//   board gives the cell when it first lists the ball, and takes it back
-//   when the ball is freed.
+//   cell's and zone's addresses. Every change of the centre is copied, under
+//   the lock, into the ball's centre cell (ball/CentreCell.h), one atomic
+//   word that the collision passes of other balls read without the lock for
+//   their cheap "cannot touch" test, and that the GUI reads for clicks, and
+//   into the cell's zone (ball/CentreZone.h), which those passes read
+//   first. The roster board gives the cell when it first lists the ball,
+//   and takes it back when the ball is freed.
 //
 // Lock order: a ball's own motion lock before the motion lock of any ball
 // behind it in the list (list order is creation order and never changes). A
@@ -41,6 +42,7 @@
 
 #include "ball/BallKinematics.h"
 #include "ball/BallStart.h"
+#include "ball/CentreZone.h"
 #include "platform/Mutex.h"
 #include "platform/ThreadAnnotations.h"
 #include "platform/WinDef.h"
@@ -127,9 +129,9 @@ public:
     // The cell that shows the centre to other balls' passes; null until the
     // roster board first lists the ball. GUI thread.
     const CCentreCell* GetCentreCell() const { return m_frame.pCentreCell; }
-    // Gives the ball its cell and fills it with the centre. The roster
-    // board, on the GUI thread, once.
-    void AttachCentreCell(CCentreCell* pCell) EXCLUDES(m_tick.mxMotion);
+    // Gives the ball its cell with the cell's zone, and fills both with the
+    // centre. The roster board, on the GUI thread, once.
+    void AttachCentreCell(CCentreCell* pCell, ZoneSlot zone) EXCLUDES(m_tick.mxMotion);
 
     // Constant after start.
     int m_nStartX = 0;
@@ -166,10 +168,11 @@ private:
         float fY GUARDED_BY(mxMotion) = std::numeric_limits<float>::quiet_NaN();
         float fVX GUARDED_BY(mxMotion) = 0.0f;
         float fVY GUARDED_BY(mxMotion) = 0.0f;
-        // The cell that every change of the centre is copied into. The GUI
-        // sets it once, with the frame's copy below, under the lock, so that
-        // the cell's stores come one at a time.
+        // The cell and zone that every change of the centre is copied into.
+        // The GUI sets them once, with the frame's copy below, under the
+        // lock, so that their stores come one at a time.
         CCentreCell* pCentreCell GUARDED_BY(mxMotion) = nullptr;
+        ZoneSlot centreZone GUARDED_BY(mxMotion){nullptr, 0};
         std::atomic<std::uint32_t> nTicks{0};  // written by the ball's own thread only
         std::atomic<bool> bLoopLeft{false};    // set by the ball's own thread as BallLoop returns
         RECT rcClient{};                       // the ball's own thread only: the latest tick's

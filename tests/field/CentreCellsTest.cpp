@@ -1,9 +1,13 @@
 // The centre cells through which the collision passes see other balls.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "ball/CentreCell.h"
+#include "ball/CentreZone.h"
 #include "field/FieldFixture.h"
 
 namespace {
@@ -20,7 +24,8 @@ TEST_F(FieldTest, EveryListedBallShowsItsCentreInACellOfItsOwn) {
     const auto roster = View().m_Roster.Acquire();
     ASSERT_EQ(roster->Balls(), Balls());
     std::size_t nVisited = 0;
-    roster->ForEachCellFrom(0, [&](std::size_t i, const CCentreCell& cell) {
+    CZoneFilter every(kNoZone);
+    roster->ForEachNearCellFrom(0, every, [&](std::size_t i, const CCentreCell& cell) {
         ASSERT_EQ(i, nVisited++);
         ASSERT_EQ(&cell, roster->Balls()[i]->GetCentreCell());
         ASSERT_EQ(&roster->CellOf(i), &cell);
@@ -42,7 +47,8 @@ TEST_F(FieldTest, TheWalkFromAnyBallFindsEachBallsOwnCell) {
         for (const std::size_t nFirst :
              {std::size_t(0), std::size_t(1), roster.Balls().size() / 2, roster.Balls().size() - 1}) {
             std::size_t j = nFirst;
-            roster.ForEachCellFrom(nFirst, [&](std::size_t i, const CCentreCell& cell) {
+            CZoneFilter every(kNoZone);
+            roster.ForEachNearCellFrom(nFirst, every, [&](std::size_t i, const CCentreCell& cell) {
                 ASSERT_EQ(i, j++);
                 ASSERT_EQ(&cell, roster.Balls()[i]->GetCentreCell()) << "ball " << i << " from " << nFirst;
             });
@@ -66,6 +72,50 @@ TEST_F(FieldTest, TheWalkFromAnyBallFindsEachBallsOwnCell) {
     }
     View().m_Roster.Publish(listed);
     expectOwnCells(*View().m_Roster.Acquire());
+    View().m_Roster.Publish(Balls());  // the thread-less balls leave before they go
+}
+
+// The walk with a ball's filter visits exactly the balls behind it whose
+// zones are not far apart from its own, across blocks of zones and runs of
+// cells, whichever ball it starts from.
+TEST_F(FieldTest, TheWalkVisitsTheBallsWhoseZonesAreNear) {
+    std::mt19937 random(1618u);
+    std::uniform_real_distribution<float> coordinate(-30.0f, 400.0f);  // zones 0 to 6 on each axis
+    std::vector<std::unique_ptr<CBallThread>> many;
+    std::vector<CBallThread*> listed;
+    for (int i = 0; i < 70; ++i) {
+        many.push_back(std::make_unique<CBallThread>());
+        many.back()->m_pView = &View();
+        if (i % 9 != 4) many.back()->SetKinematics({coordinate(random), coordinate(random), 0, 0});  // else no zone
+        listed.push_back(many.back().get());
+    }
+    // The last 30 balls get the first cells: two runs, the first from the
+    // middle of a block.
+    View().m_Roster.Publish(std::vector<CBallThread*>(listed.begin() + 40, listed.end()));
+    View().m_Roster.Publish(listed);
+    const auto roster = View().m_Roster.Acquire();
+    const auto zoneOf = [&](std::size_t i) {
+        float fX = 0.0f;
+        float fY = 0.0f;
+        roster->CellOf(i).Load(fX, fY);
+        return View().m_Zones.Of(fX, fY);
+    };
+    std::size_t nFarPairs = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        std::vector<std::size_t> expected;
+        for (std::size_t j = i + 1; j < listed.size(); ++j) {
+            if (!FarApart(zoneOf(i), zoneOf(j))) expected.push_back(j);
+        }
+        nFarPairs += listed.size() - 1 - i - expected.size();
+        std::vector<std::size_t> visited;
+        CZoneFilter filter(zoneOf(i));
+        roster->ForEachNearCellFrom(i + 1, filter, [&](std::size_t j, const CCentreCell& cell) {
+            EXPECT_EQ(&cell, &roster->CellOf(j));
+            visited.push_back(j);
+        });
+        EXPECT_EQ(visited, expected) << "from ball " << i;
+    }
+    EXPECT_GT(nFarPairs, listed.size()) << "the field is too small to show the filter at work";
     View().m_Roster.Publish(Balls());  // the thread-less balls leave before they go
 }
 
@@ -99,6 +149,25 @@ TEST_F(FieldTest, APassTestsTheNextPartnerFromWhereThePushLeftThisBall) {
     EXPECT_EQ(pNear->GetKinematics().fX, 145.0f);
     EXPECT_EQ(pSelf->GetKinematics().fX, 95.5f);
     EXPECT_EQ(pFar->GetKinematics().fX, 45.5f);
+}
+
+// A push that carries this ball into another zone brings balls into reach
+// that its zone before the push put out of it: from (129, 100), zone 2, the
+// ball at 61, zone 0, is 68 away; pushed to 110, zone 1, by the near one,
+// it is 49 away and overlaps.
+TEST_F(FieldTest, APassTestsTheNextPartnerFromTheZoneThePushLeftThisBallIn) {
+    CBallThread* pSelf = StartFrozenBall(129, 100);
+    CBallThread* pNear = StartFrozenBall(141, 100);
+    CBallThread* pFar = StartFrozenBall(61, 100);
+    pSelf->SetKinematics({129, 100, 0, 0});
+    pNear->SetKinematics({141, 100, 0, 0});
+    pFar->SetKinematics({61, 100, 0, 0});
+    g_evStopBalls.ResetEvent();
+    EXPECT_TRUE(pSelf->Tick());
+    g_evStopBalls.SetEvent();
+    EXPECT_EQ(pNear->GetKinematics().fX, 160.0f);
+    EXPECT_EQ(pSelf->GetKinematics().fX, 110.5f);
+    EXPECT_EQ(pFar->GetKinematics().fX, 60.5f);
 }
 
 }  // namespace
