@@ -70,19 +70,18 @@ void copyClipped(const Surface& dest, const std::vector<RECT>* clip, std::int64_
 }
 
 // Copies src's pixels as its batch finishes them, band by band, while each
-// band is still in the cache. Pixels shared with dest are copied only once
-// everything is drawn, in the order that overlap needs.
+// band is still in the cache: a frame's damaged tiles are more than the
+// cache next to a core holds, and copied after all of them were drawn, the
+// first were gone from it again. Pixels shared with dest are copied only
+// once everything is drawn, in the order that overlap needs.
 void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest, std::int64_t x, std::int64_t y,
                  std::int64_t width, std::int64_t height, std::int64_t xSrc, std::int64_t ySrc) {
     const std::vector<RECT>* clip = to.clipRects();
     to.noteDrawn(x, y, width, height);
-    const bool bShared = sharePixels(from, dest);
-    // A copy limited to tiles is a small one: the tiles stay in the cache
-    // from their drawing to their copy anyway.
-    if (clip != nullptr || bShared) {
+    if (sharePixels(from, dest)) {
         src.settle();
-        if (!bShared || clip == nullptr) {
-            copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
+        if (clip == nullptr) {
+            copyRect(dest, x, y, width, height, from, xSrc, ySrc);
             return;
         }
         // Clipped pieces, copied one after the other, could read what an
@@ -93,6 +92,10 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         copyClipped(dest, clip, x, y, width, height, stillSurface, xSrc, ySrc);
         return;
     }
+    if (clip != nullptr && src.batch.empty()) {
+        copyClipped(dest, clip, x, y, width, height, from, xSrc, ySrc);
+        return;
+    }
     const std::int64_t pixels = Box::ofSize(0, 0, width, height).intersected(Box::of(from)).area();
     const auto copy = exceedsCache(pixels * std::int64_t(sizeof(std::uint32_t))) ? streamRect : copyRect;
     const Box read = Box::ofSize(xSrc, ySrc, width, height);
@@ -101,10 +104,15 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         [&](int y0, int y1, const Surface& band) {
             const Box part = read.intersected(Box{0, y0, from.width, y1});  // what the band holds
             if (part.isEmpty()) return;
-            copy(dest, x + (part.left - xSrc), y + (part.top - ySrc), part.width(), part.height(), band, part.left,
-                 part.top - y0);
+            const std::int64_t xTo = x + (part.left - xSrc);
+            const std::int64_t yTo = y + (part.top - ySrc);
+            if (clip != nullptr) {
+                copyClipped(dest, clip, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
+            } else {
+                copy(dest, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
+            }
         },
-        pixels);
+        clip != nullptr ? 0 : pixels);
 }
 
 }  // namespace
