@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ball/CentreCell.h"
@@ -134,40 +135,40 @@ TEST_F(FieldTest, ARemovedBallsCellIsNotGivenAwayWhileARosterListsIt) {
 }
 
 // One ball overlapping two later ones: the second test starts from where the
-// first push left this ball. From (100, 100) the far ball at 46 is 54 away,
-// out of reach; pushed to 95 by the near one, it is 49 away and overlaps.
-TEST_F(FieldTest, APassTestsTheNextPartnerFromWhereThePushLeftThisBall) {
-    CBallThread* pSelf = StartFrozenBall(100, 100);
-    CBallThread* pNear = StartFrozenBall(140, 100);
-    CBallThread* pFar = StartFrozenBall(46, 100);
-    pSelf->SetKinematics({100, 100, 0, 0});
-    pNear->SetKinematics({140, 100, 0, 0});
-    pFar->SetKinematics({46, 100, 0, 0});
+// first push left this ball, in position and in zone.
+struct PushCase {
+    const char* name;
+    float fSelf, fNear, fFar;                 // x of each, all at y 100, at rest
+    float fSelfAfter, fNearAfter, fFarAfter;  // after this ball's one tick
+};
+
+class PassAfterAPush : public FieldTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PassAfterAPush, TestsTheNextPartnerFromWhereThePushLeftThisBall) {
+    const PushCase& c = GetParam();
+    CBallThread* pSelf = StartFrozenBall(int(c.fSelf), 100);
+    CBallThread* pNear = StartFrozenBall(int(c.fNear), 100);
+    CBallThread* pFar = StartFrozenBall(int(c.fFar), 100);
+    pSelf->SetKinematics({c.fSelf, 100, 0, 0});
+    pNear->SetKinematics({c.fNear, 100, 0, 0});
+    pFar->SetKinematics({c.fFar, 100, 0, 0});
     g_evStopBalls.ResetEvent();
     EXPECT_TRUE(pSelf->Tick());
     g_evStopBalls.SetEvent();
-    EXPECT_EQ(pNear->GetKinematics().fX, 145.0f);
-    EXPECT_EQ(pSelf->GetKinematics().fX, 95.5f);
-    EXPECT_EQ(pFar->GetKinematics().fX, 45.5f);
+    EXPECT_EQ(pNear->GetKinematics().fX, c.fNearAfter);
+    EXPECT_EQ(pSelf->GetKinematics().fX, c.fSelfAfter);
+    EXPECT_EQ(pFar->GetKinematics().fX, c.fFarAfter);
 }
 
-// A push that carries this ball into another zone brings balls into reach
-// that its zone before the push put out of it: from (129, 100), zone 2, the
-// ball at 61, zone 0, is 68 away; pushed to 110, zone 1, by the near one,
-// it is 49 away and overlaps.
-TEST_F(FieldTest, APassTestsTheNextPartnerFromTheZoneThePushLeftThisBallIn) {
-    CBallThread* pSelf = StartFrozenBall(129, 100);
-    CBallThread* pNear = StartFrozenBall(141, 100);
-    CBallThread* pFar = StartFrozenBall(61, 100);
-    pSelf->SetKinematics({129, 100, 0, 0});
-    pNear->SetKinematics({141, 100, 0, 0});
-    pFar->SetKinematics({61, 100, 0, 0});
-    g_evStopBalls.ResetEvent();
-    EXPECT_TRUE(pSelf->Tick());
-    g_evStopBalls.SetEvent();
-    EXPECT_EQ(pNear->GetKinematics().fX, 160.0f);
-    EXPECT_EQ(pSelf->GetKinematics().fX, 110.5f);
-    EXPECT_EQ(pFar->GetKinematics().fX, 60.5f);
-}
+INSTANTIATE_TEST_SUITE_P(Pushes, PassAfterAPush,
+                         ::testing::Values(
+                             // From 100 the far ball at 46 is 54 away, out of reach; pushed to 95
+                             // by the near one, it is 49 away and overlaps.
+                             PushCase{"IntoReach", 100, 140, 46, 95.5f, 145.0f, 45.5f},
+                             // From 129, zone 2, the ball at 61, zone 0, is 68 away; pushed to
+                             // 110, zone 1, it is 49 away and overlaps: the filter follows the
+                             // push into the other zone.
+                             PushCase{"IntoAnotherZone", 129, 141, 61, 110.5f, 160.0f, 60.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
