@@ -62,12 +62,18 @@ int CCaromixView::GetSelectedCount() const {
 }
 
 void CCaromixView::UpdateCaption() {
-    const int nSelected = m_BallList.IsEmpty() ? 0 : GetSelectedCount();
-    const std::wstring suffix = nSelected >= 1 ? FormatText(L"; %d Selected", nSelected) : std::wstring();
-    const std::wstring text = FormatText(L"%d Balls", int(m_BallList.GetCount())) + suffix;
-    if (CDocument* pDoc = GetDocument()) pDoc->SetTitle(text);
-    // A screen reader hears the counts from the field itself.
-    SetAccessibleText(L"Ball field", text);
+    // Without the memory for its text the caption keeps what it says until
+    // the next change writes it again: let through, the exception would end
+    // the program from inside the window system's event loop.
+    try {
+        const int nSelected = m_BallList.IsEmpty() ? 0 : GetSelectedCount();
+        const std::wstring suffix = nSelected >= 1 ? FormatText(L"; %d Selected", nSelected) : std::wstring();
+        const std::wstring text = FormatText(L"%d Balls", int(m_BallList.GetCount())) + suffix;
+        if (CDocument* pDoc = GetDocument()) pDoc->SetTitle(text);
+        // A screen reader hears the counts from the field itself.
+        SetAccessibleText(L"Ball field", text);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void CCaromixView::OnLButtonDown(UINT /*nFlags*/, CPoint point) {

@@ -90,9 +90,10 @@ TEST_F(FieldTest, ABallWhoseStartRunsOutOfMemoryIsRefusedWhole) {
             EXPECT_FALSE(bThrew) << "a refused ball's std::bad_alloc escaped, at allocation " << k;
             EXPECT_EQ(AfxGetLiveThreadCount(), m_nLiveBefore + int(nAfter)) << "a refused ball's thread lives on";
         } else {
-            // Listed: published too. Only the caption, after that, may
-            // still run out (and its std::bad_alloc goes to the caller).
+            // Listed: published too; the caption may still run out after
+            // that, and keeps what it said.
             ASSERT_EQ(nAfter, nBefore + 1) << k;
+            EXPECT_FALSE(bThrew) << "the caption's std::bad_alloc escaped, at allocation " << k;
             EXPECT_EQ(View().m_Roster.Acquire()->Balls().back(), View().m_BallList.GetTail()) << k;
         }
         EXPECT_EQ(nPublished, std::size_t(nAfter)) << "a half-listed ball, at allocation " << k;
