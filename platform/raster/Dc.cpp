@@ -26,9 +26,19 @@ bool onSurface(const Surface& surface, int x, int y) {
 
 // A memory DC keeps its drawing for when its pixels are read; a DC on the
 // caller's pixels, which the caller may read at any time, draws at once.
-// add throws std::bad_alloc when memory runs out, having added nothing.
+// Drawing that a copy has only shown goes onto the surface before anything
+// is drawn over it, unless a fill (fill, when the operation is one) is
+// about to bury it. add throws std::bad_alloc when memory runs out, having
+// added nothing.
 template <class Add>
-void draw(GdiDc& dc, Add add) {
+void draw(GdiDc& dc, const Box* fill, Add add) {
+    if (dc.batch.isShownOnly()) {
+        if (fill != nullptr && dc.batch.isBuriedBy(*fill)) {
+            dc.batch.forget();
+        } else {
+            dc.settle();
+        }
+    }
     if (dc.batch.size() >= DrawBatch::kMaxOperations) dc.settle();
     add(dc.batch, dc.surface());
     if (!dc.isMemory()) dc.settle();
@@ -99,20 +109,20 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
     const std::int64_t pixels = Box::ofSize(0, 0, width, height).intersected(Box::of(from)).area();
     const auto copy = exceedsCache(pixels * std::int64_t(sizeof(std::uint32_t))) ? streamRect : copyRect;
     const Box read = Box::ofSize(xSrc, ySrc, width, height);
-    src.batch.run(
-        from, src.clipRects(),
-        [&](int y0, int y1, const Surface& band) {
-            const Box part = read.intersected(Box{0, y0, from.width, y1});  // what the band holds
-            if (part.isEmpty()) return;
-            const std::int64_t xTo = x + (part.left - xSrc);
-            const std::int64_t yTo = y + (part.top - ySrc);
-            if (clip != nullptr) {
-                copyClipped(dest, clip, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
-            } else {
-                copy(dest, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
-            }
-        },
-        clip != nullptr ? 0 : pixels);
+    const DrawBatch::AfterBand copyBand = [&](int y0, int y1, const Surface& band) {
+        const Box part = read.intersected(Box{0, y0, from.width, y1});  // what the band holds
+        if (part.isEmpty()) return;
+        const std::int64_t xTo = x + (part.left - xSrc);
+        const std::int64_t yTo = y + (part.top - ySrc);
+        if (clip != nullptr) {
+            copyClipped(dest, clip, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
+        } else {
+            copy(dest, xTo, yTo, part.width(), part.height(), band, part.left, part.top - y0);
+        }
+    };
+    const std::int64_t extraPixels = clip != nullptr ? 0 : pixels;
+    if (src.clipRects() == nullptr && !src.batch.empty() && src.batch.show(from, copyBand, extraPixels)) return;
+    src.batch.run(from, src.clipRects(), copyBand, extraPixels);
 }
 
 }  // namespace
@@ -212,7 +222,8 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     const auto fill = [&](std::uint32_t pixel) {
         try {
             m_hDC->noteDrawn(x, y, width, height);
-            draw(*m_hDC,
+            const Box box = Box::ofSize(x, y, width, height);
+            draw(*m_hDC, &box,
                  [&](DrawBatch& batch, const Surface& surface) { batch.addFill(surface, x, y, width, height, pixel); });
         } catch (const std::bad_alloc&) {
             m_hDC->settle();
@@ -265,7 +276,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     paint.mixMode = m_hDC->mixMode;
     try {
         m_hDC->noteDrawn(left, top, width, height);
-        draw(*m_hDC, [&](DrawBatch& batch, const Surface& on) {
+        draw(*m_hDC, nullptr, [&](DrawBatch& batch, const Surface& on) {
             batch.addEllipse(on, int(width), int(height), left, top, paint);
         });
     } catch (const std::bad_alloc&) {
@@ -276,6 +287,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
 
 void CDC::SelectClipRegion(const CTileRegion* region) {
     if (m_hDC == nullptr) return;
+    if (region == nullptr && !m_hDC->clipped) return;
     m_hDC->settle();  // what was asked for before keeps the clip it had
     m_hDC->clipped = region != nullptr;
     m_hDC->clip = region != nullptr ? region->GetRects() : std::vector<RECT>{};

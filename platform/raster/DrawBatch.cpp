@@ -66,6 +66,28 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const
     clear();
 }
 
+bool DrawBatch::show(const Surface& surface, const AfterBand& afterBand, std::int64_t extraPixels) {
+    if (surface.bits == nullptr) return false;
+    Plan shown = plan(surface, nullptr, true, extraPixels);
+    if (!shown.sorted || !(shown.buffered || prepareBandBuffers(surface, shown.bandRows, shown.threads))) return false;
+    shown.buffered = true;
+    shown.keepsSurface = true;
+    execute(surface, shown, nullptr, afterBand);
+    shownOn_ = Box::of(surface);
+    // What a larger batch left behind goes back now, as after run(): the
+    // operations wait for the next fill, which may be frames away.
+    if (ops_.capacity() > 4 * ops_.size() + 1024) ops_.shrink_to_fit();
+    GiveBackSpareRoom(bandEntries_, bandEntries_.size());
+    return true;
+}
+
+bool DrawBatch::isBuriedBy(const Box& box) const {
+    if (!shownOn_) return false;
+    const Box fill = box.intersected(*shownOn_);
+    return std::all_of(ops_.begin(), ops_.end(),
+                       [&](const Operation& op) { return fill.contains(op.box().intersected(*shownOn_)); });
+}
+
 DrawBatch::Plan DrawBatch::plan(const Surface& surface, const std::vector<RECT>* clip, bool withAfterBand,
                                 std::int64_t extraPixels) {
     const Plan onePass{surface.height, 1, false, false};
@@ -89,7 +111,9 @@ DrawBatch::Plan DrawBatch::plan(const Surface& surface, const std::vector<RECT>*
     }
     Plan banded{bandRows, threadsFor(work + extraPixels), true, false};
     // A buffer goes out whole, and a clipped run may change only its pieces.
-    banded.buffered = clip == nullptr && prepareBandBuffers(surface, bandRows, banded.threads);
+    // Drawn in place, a surface that stays in the cache needs no buffers.
+    const std::int64_t nBytes = std::int64_t(surface.height) * surface.stride * std::int64_t(sizeof(std::uint32_t));
+    banded.buffered = clip == nullptr && exceedsCache(nBytes) && prepareBandBuffers(surface, bandRows, banded.threads);
     return banded;
 }
 
@@ -99,12 +123,15 @@ void DrawBatch::execute(const Surface& surface, const Plan& plan, const std::vec
         const RECT whole{0, y0, surface.width, y1};
         const BandWork work = workOf(plan, std::size_t(y0 / plan.bandRows), clip, whole);
         const Surface band = rowsOf(surface, y0, y1);
+        const bool bFresh = work.first < work.last && paintsOver(ops_[work.at(work.first)], whole);
         Surface pixels = band;
-        if (plan.buffered && work.first < work.last && paintsOver(ops_[work.at(work.first)], whole)) {
+        if (plan.keepsSurface || (plan.buffered && bFresh)) {
             pixels = Surface{bandBuffers_[std::size_t(worker)].data(), band.width, band.height, band.width};
         }
+        if (plan.keepsSurface && !bFresh) copyRect(pixels, 0, 0, band.width, band.height, band, 0, 0);
         drawBand(pixels, y0, work);
-        if (pixels.bits != band.bits) streamRect(band, 0, 0, band.width, band.height, pixels, 0, 0);
+        const bool bWriteOut = pixels.bits != band.bits && !plan.keepsSurface;
+        if (bWriteOut) streamRect(band, 0, 0, band.width, band.height, pixels, 0, 0);
         if (afterBand) afterBand(y0, y1, pixels);
     });
 }
@@ -145,10 +172,6 @@ void DrawBatch::drawBand(const Surface& pixels, int y0, const BandWork& work) co
 
 bool DrawBatch::prepareBandBuffers(const Surface& surface, int bandRows, int threads) {
     const std::size_t nPixels = std::size_t(bandRows) * std::size_t(surface.width);
-    if (!exceedsCache(std::int64_t(surface.height) * surface.stride * std::int64_t(sizeof(std::uint32_t)))) {
-        std::vector<std::vector<std::uint32_t>>().swap(bandBuffers_);
-        return false;
-    }
     try {
         bandBuffers_.resize(std::size_t(threads));
         for (std::vector<std::uint32_t>& buffer : bandBuffers_) buffer.resize(nPixels);
@@ -215,5 +238,6 @@ void DrawBatch::clear() {
     bandEntries_.clear();
     pieces_.clear();
     pixels_ = 0;
+    shownOn_.reset();
     spans_.trim();
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/WinDef.h"
@@ -53,6 +54,22 @@ public:
     void run(const Surface& surface, const std::vector<RECT>* clip = nullptr, const AfterBand& afterBand = {},
              std::int64_t extraPixels = 0);
 
+    // Hands afterBand each band's final pixels as run() does, without a
+    // clip, but draws every band in a buffer and leaves the surface and the
+    // batch as they were: a picture drawn afresh each time and copied out
+    // is usually buried by the next one's first fill before anyone reads
+    // the surface, and then never has to be written there at all. False,
+    // with nothing done, when the buffers cannot be had.
+    bool show(const Surface& surface, const AfterBand& afterBand, std::int64_t extraPixels = 0);
+    // Shown by show() but not on the surface yet: the operations wait for
+    // run() or forget().
+    bool isShownOnly() const { return shownOn_.has_value(); }
+    // A fill of box, after show(), covers every pixel that the waiting
+    // operations change.
+    bool isBuriedBy(const Box& box) const;
+    // Empties the batch without drawing it.
+    void forget() { clear(); }
+
 private:
     struct Operation {
         std::int64_t left;
@@ -76,6 +93,10 @@ private:
         // A band that its first operation paints over whole is drawn in its
         // thread's buffer, which the cache keeps, and streamed out when done.
         bool buffered = false;
+        // Every band is drawn in a buffer, from the surface's pixels where
+        // its first operation does not paint it over, and only afterBand
+        // sees it.
+        bool keepsSurface = false;
     };
 
     // What one band draws: the operations from first to last, in order
@@ -99,8 +120,7 @@ private:
     // Does the work on pixels, the band's own or a buffer as large, whose
     // row 0 is the surface's row y0.
     void drawBand(const Surface& pixels, int y0, const BandWork& work) const;
-    // A buffer of a band for each thread, when the surface is too large to
-    // stay in the cache; false without them.
+    // A buffer of a band for each thread; false without them.
     bool prepareBandBuffers(const Surface& surface, int bandRows, int threads);
     // Calls visit(band) for each band that op touches.
     template <class Visit>
@@ -121,4 +141,7 @@ private:
     std::vector<RECT> pieces_;
     std::vector<std::size_t> pieceOffsets_;
     std::vector<std::vector<std::uint32_t>> bandBuffers_;
+    // The surface's pixels, while show() has drawn the operations but the
+    // surface lacks them.
+    std::optional<Box> shownOn_;
 };

@@ -3,6 +3,7 @@
 // each operation at once shows, to the bit, however it is read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -98,8 +99,9 @@ TEST(DrawBatch, ACopiedSceneIsTheSceneDrawnAtOnce) {
 }
 
 // A picture larger than the cache is drawn band by band in buffers that
-// the cache keeps, wherever the whitening painted the band over first, and
-// in place below it; both come out as drawn at once.
+// the cache keeps, fresh wherever the whitening painted the band over
+// first, and from the bitmap's pixels below it; both come out as drawn at
+// once.
 TEST(DrawBatch, ASceneLargerThanTheCacheIsTheSceneDrawnAtOnce) {
     constexpr int kLargeWidth = 3301;
     constexpr int kLargeHeight = 2803;  // 37 MB, past any core complex's cache
@@ -115,8 +117,8 @@ TEST(DrawBatch, ASceneLargerThanTheCacheIsTheSceneDrawnAtOnce) {
     TestSurface copied(kLargeWidth, kLargeHeight, kGround);
     ASSERT_TRUE(copied.dc().BitBlt(0, 0, kLargeWidth, kLargeHeight, &memory.dc, 0, 0, SRCCOPY));
     expectSamePixels(copied, direct);
-    // The first copy took the bands from where they were drawn; the bitmap
-    // itself holds them too.
+    // The first copy may only have shown the bands; a second one finds
+    // them all the same.
     TestSurface again(kLargeWidth, kLargeHeight, kGround);
     ASSERT_TRUE(again.dc().BitBlt(0, 0, kLargeWidth, kLargeHeight, &memory.dc, 0, 0, SRCCOPY));
     expectSamePixels(again, direct);
@@ -263,6 +265,59 @@ TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
             const bool bMoved = inRegion(px, py) && px >= kDx && py >= kDy;
             ASSERT_EQ(after.at(px, py), bMoved ? before.at(px - kDx, py - kDy) : before.at(px, py)) << px << "," << py;
         }
+    }
+}
+
+// A copy out of a memory DC may only show its drawing, without putting it
+// on the bitmap; whatever comes next must find it there all the same,
+// unless a fill over everything it drew makes it unseen for good.
+TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
+    struct Case {
+        const char* name;
+        std::function<void(CDC&, Brushes&)> next;
+    };
+    const Case cases[] = {
+        {"a new scene over all of it", [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 12); }},
+        {"a fill over all but the bottom rows, then ellipses",
+         [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 13, kWidth, kHeight, kHeight - 40); }},
+        {"ellipses in XOR without a fill",
+         [](CDC& dc, Brushes& brushes) {
+             CBrush* pOld = dc.SelectObject(&brushes.cross);
+             dc.SetROP2(R2_NOTXORPEN);
+             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 40, i * 30, i * 40 + 90, i * 30 + 70);
+             dc.SelectObject(pOld);
+         }},
+        {"a clip, then a fill and ellipses inside it",
+         [](CDC& dc, Brushes& brushes) {
+             CTileRegion region;
+             region.Reset(kWidth, kHeight);
+             region.AddRect(RECT{100, 100, 900, 700});
+             dc.SelectClipRegion(&region);
+             drawScene(dc, brushes, 14);
+             dc.SelectClipRegion(nullptr);
+         }},
+        {"a pixel read, then a copy within the DC",
+         [](CDC& dc, Brushes&) {
+             const bool bWhite = dc.GetPixel(700, 700) == RGB(255, 255, 255);  // shown in the picture
+             dc.BitBlt(0, 0, 16, 16, nullptr, 0, 0, bWhite ? BLACKNESS : WHITENESS);
+             dc.BitBlt(600, 20, 300, 200, &dc, 10, 900, SRCCOPY);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Brushes brushes;
+        TestSurface direct(kWidth, kHeight, kGround);
+        drawScene(direct.dc(), brushes, 11);
+        c.next(direct.dc(), brushes);
+
+        MemoryDc memory;
+        drawScene(memory.dc, brushes, 11);
+        TestSurface shown(kWidth, kHeight, kGround);
+        ASSERT_TRUE(shown.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        c.next(memory.dc, brushes);
+        TestSurface copied(kWidth, kHeight, kGround);
+        ASSERT_TRUE(copied.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        expectSamePixels(copied, direct);
     }
 }
 
