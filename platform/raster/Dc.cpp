@@ -27,14 +27,14 @@ bool onSurface(const Surface& surface, int x, int y) {
 // A memory DC keeps its drawing for when its pixels are read; a DC on the
 // caller's pixels, which the caller may read at any time, draws at once.
 // Drawing that a copy has only shown goes onto the surface before anything
-// is drawn over it, unless a fill (fill, when the operation is one) is
-// about to bury it. add throws std::bad_alloc when memory runs out, having
+// is drawn over it, but for what a fill (fill, when the operation is one)
+// is about to paint over. add throws std::bad_alloc when memory runs out, having
 // added nothing.
 template <class Add>
 void draw(GdiDc& dc, const Box* fill, Add add) {
     if (dc.batch.isShownOnly()) {
-        if (fill != nullptr && dc.batch.isBuriedBy(*fill)) {
-            dc.batch.forget();
+        if (fill != nullptr) {
+            dc.batch.buryUnder(dc.surface(), *fill);
         } else {
             dc.settle();
         }

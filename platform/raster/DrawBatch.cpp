@@ -81,11 +81,30 @@ bool DrawBatch::show(const Surface& surface, const AfterBand& afterBand, std::in
     return true;
 }
 
-bool DrawBatch::isBuriedBy(const Box& box) const {
-    if (!shownOn_) return false;
-    const Box fill = box.intersected(*shownOn_);
-    return std::all_of(ops_.begin(), ops_.end(),
-                       [&](const Operation& op) { return fill.contains(op.box().intersected(*shownOn_)); });
+// The fill shrunk to whole tiles, so that what lies around it is a clip;
+// it keeps the surface's own edges, where a clip may end anywhere.
+void DrawBatch::buryUnder(const Surface& surface, const Box& box) {
+    const Box all = Box::of(surface);
+    const Box on = box.intersected(all);
+    const auto up = [](std::int64_t v) { return (v + kClipGrain - 1) / kClipGrain * kClipGrain; };
+    const auto down = [](std::int64_t v) { return v / kClipGrain * kClipGrain; };
+    const Box inside{up(on.left), up(on.top), on.right == all.right ? all.right : down(on.right),
+                     on.bottom == all.bottom ? all.bottom : down(on.bottom)};
+    if (on.isEmpty() || inside.isEmpty()) {
+        run(surface);
+        return;
+    }
+    std::vector<RECT> around;  // by top edges
+    for (const Box& strip :
+         {Box{0, 0, all.right, inside.top}, Box{0, inside.top, inside.left, inside.bottom},
+          Box{inside.right, inside.top, all.right, inside.bottom}, Box{0, inside.bottom, all.right, all.bottom}}) {
+        if (!strip.isEmpty()) around.push_back(strip.toRect());
+    }
+    if (around.empty()) {
+        clear();
+    } else {
+        run(surface, &around);
+    }
 }
 
 DrawBatch::Plan DrawBatch::plan(const Surface& surface, const std::vector<RECT>* clip, bool withAfterBand,

@@ -29,6 +29,8 @@ public:
     // Past this many operations, the DC runs the batch before adding more,
     // so that drawing that is never read keeps to bounded memory.
     static constexpr std::size_t kMaxOperations = 1 << 16;
+    // A clip's rectangles start at multiples of this, both ways.
+    static constexpr int kClipGrain = 8;
 
     // Each adds an operation for surface, the one that run() will be given.
     // Both throw std::bad_alloc when memory runs out, with nothing added.
@@ -46,8 +48,8 @@ public:
     using AfterBand = std::function<void(int y0, int y1, const Surface& pixels)>;
 
     // Does every operation on surface, then empties the batch. With a clip
-    // (disjoint rectangles by their top edges, starting at multiples of 8
-    // both ways), only the pixels inside it change. For each band [y0, y1)
+    // (disjoint rectangles by their top edges, starting at multiples of
+    // kClipGrain), only the pixels inside it change. For each band [y0, y1)
     // of rows, once they are final, calls afterBand(y0, y1, pixels) when
     // given; extraPixels tells how much work that adds, which may make it
     // worth more threads.
@@ -62,13 +64,12 @@ public:
     // with nothing done, when the buffers cannot be had.
     bool show(const Surface& surface, const AfterBand& afterBand, std::int64_t extraPixels = 0);
     // Shown by show() but not on the surface yet: the operations wait for
-    // run() or forget().
+    // run() or buryUnder().
     bool isShownOnly() const { return shownOn_.has_value(); }
-    // A fill of box, after show(), covers every pixel that the waiting
-    // operations change.
-    bool isBuriedBy(const Box& box) const;
-    // Empties the batch without drawing it.
-    void forget() { clear(); }
+    // A fill of box is about to be added after show(): what of the waiting
+    // operations lies outside it goes onto surface now, and the rest, which
+    // the fill paints over, is forgotten. The batch is empty after it.
+    void buryUnder(const Surface& surface, const Box& box);
 
 private:
     struct Operation {

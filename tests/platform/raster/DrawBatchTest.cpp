@@ -280,6 +280,13 @@ TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
         {"a new scene over all of it", [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 12); }},
         {"a fill over all but the bottom rows, then ellipses",
          [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 13, kWidth, kHeight, kHeight - 40); }},
+        {"a fill inside the edges, off the tiles, then ellipses",
+         [](CDC& dc, Brushes& brushes) {
+             dc.BitBlt(13, 21, kWidth - 30, kHeight - 50, nullptr, 0, 0, WHITENESS);
+             CBrush* pOld = dc.SelectObject(&brushes.lines);
+             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 41, 1300 - i * 30, i * 41 + 60, 1380 - i * 30);
+             dc.SelectObject(pOld);
+         }},
         {"ellipses in XOR without a fill",
          [](CDC& dc, Brushes& brushes) {
              CBrush* pOld = dc.SelectObject(&brushes.cross);
