@@ -121,7 +121,7 @@ void copySettled(GdiDc& src, const Surface& from, GdiDc& to, const Surface& dest
         }
     };
     const std::int64_t extraPixels = clip != nullptr ? 0 : pixels;
-    if (src.clipRects() == nullptr && !src.batch.empty() && src.batch.show(from, copyBand, extraPixels)) return;
+    if (src.clipRects() == nullptr && !src.batch.empty() && src.batch.show(from, read, copyBand, extraPixels)) return;
     src.batch.run(from, src.clipRects(), copyBand, extraPixels);
 }
 

@@ -66,14 +66,15 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const
     clear();
 }
 
-bool DrawBatch::show(const Surface& surface, const AfterBand& afterBand, std::int64_t extraPixels) {
+bool DrawBatch::show(const Surface& surface, const Box& part, const AfterBand& afterBand, std::int64_t extraPixels) {
     if (surface.bits == nullptr) return false;
     Plan shown = plan(surface, nullptr, true, extraPixels);
     if (!shown.sorted || !(shown.buffered || prepareBandBuffers(surface, shown.bandRows, shown.threads))) return false;
     shown.buffered = true;
     shown.keepsSurface = true;
+    shown.shownPart = part.intersected(Box::of(surface));
     execute(surface, shown, nullptr, afterBand);
-    shownOn_ = Box::of(surface);
+    shown_ = true;
     // What a larger batch left behind goes back now, as after run(): the
     // operations wait for the next fill, which may be frames away.
     if (ops_.capacity() > 4 * ops_.size() + 1024) ops_.shrink_to_fit();
@@ -140,14 +141,20 @@ void DrawBatch::execute(const Surface& surface, const Plan& plan, const std::vec
                         const AfterBand& afterBand) {
     forEachBand(surface.height, plan.bandRows, plan.threads, [&](int worker, int y0, int y1) {
         const RECT whole{0, y0, surface.width, y1};
+        // What of the band must come out right: a shown band only its part.
+        const Box wanted = plan.keepsSurface ? plan.shownPart.intersected(Box::of(whole)) : Box::of(whole);
+        if (wanted.isEmpty()) return;
         const BandWork work = workOf(plan, std::size_t(y0 / plan.bandRows), clip, whole);
         const Surface band = rowsOf(surface, y0, y1);
-        const bool bFresh = work.first < work.last && paintsOver(ops_[work.at(work.first)], whole);
+        const bool bFresh = work.first < work.last && paintsOver(ops_[work.at(work.first)], wanted.toRect());
         Surface pixels = band;
         if (plan.keepsSurface || (plan.buffered && bFresh)) {
             pixels = Surface{bandBuffers_[std::size_t(worker)].data(), band.width, band.height, band.width};
         }
-        if (plan.keepsSurface && !bFresh) copyRect(pixels, 0, 0, band.width, band.height, band, 0, 0);
+        if (plan.keepsSurface && !bFresh) {
+            copyRect(pixels, wanted.left, wanted.top - y0, wanted.width(), wanted.height(), band, wanted.left,
+                     wanted.top - y0);
+        }
         drawBand(pixels, y0, work);
         const bool bWriteOut = pixels.bits != band.bits && !plan.keepsSurface;
         if (bWriteOut) streamRect(band, 0, 0, band.width, band.height, pixels, 0, 0);
@@ -257,6 +264,6 @@ void DrawBatch::clear() {
     bandEntries_.clear();
     pieces_.clear();
     pixels_ = 0;
-    shownOn_.reset();
+    shown_ = false;
     spans_.trim();
 }

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "platform/WinDef.h"
@@ -56,16 +55,18 @@ public:
     void run(const Surface& surface, const std::vector<RECT>* clip = nullptr, const AfterBand& afterBand = {},
              std::int64_t extraPixels = 0);
 
-    // Hands afterBand each band's final pixels as run() does, without a
-    // clip, but draws every band in a buffer and leaves the surface and the
-    // batch as they were: a picture drawn afresh each time and copied out
-    // is usually buried by the next one's first fill before anyone reads
-    // the surface, and then never has to be written there at all. False,
-    // with nothing done, when the buffers cannot be had.
-    bool show(const Surface& surface, const AfterBand& afterBand, std::int64_t extraPixels = 0);
+    // Hands afterBand the final pixels of part, band by band, as run()
+    // does without a clip, but draws every band in a buffer and leaves the
+    // surface and the batch as they were: a picture drawn afresh each time
+    // and copied out is usually buried by the next one's first fill before
+    // anyone reads the surface, and then never has to be written there at
+    // all. Bands that part misses are skipped, and in the others only
+    // part's pixels are final. False, with nothing done, when the buffers
+    // cannot be had.
+    bool show(const Surface& surface, const Box& part, const AfterBand& afterBand, std::int64_t extraPixels = 0);
     // Shown by show() but not on the surface yet: the operations wait for
     // run() or buryUnder().
-    bool isShownOnly() const { return shownOn_.has_value(); }
+    bool isShownOnly() const { return shown_; }
     // A fill of box is about to be added after show(): what of the waiting
     // operations lies outside it goes onto surface now, and the rest, which
     // the fill paints over, is forgotten. The batch is empty after it.
@@ -94,10 +95,11 @@ private:
         // A band that its first operation paints over whole is drawn in its
         // thread's buffer, which the cache keeps, and streamed out when done.
         bool buffered = false;
-        // Every band is drawn in a buffer, from the surface's pixels where
-        // its first operation does not paint it over, and only afterBand
-        // sees it.
+        // Every band that meets shownPart is drawn in a buffer, from the
+        // surface's pixels where its first operation does not paint
+        // shownPart's part of it over, and only afterBand sees it.
         bool keepsSurface = false;
+        Box shownPart{};
     };
 
     // What one band draws: the operations from first to last, in order
@@ -142,7 +144,6 @@ private:
     std::vector<RECT> pieces_;
     std::vector<std::size_t> pieceOffsets_;
     std::vector<std::vector<std::uint32_t>> bandBuffers_;
-    // The surface's pixels, while show() has drawn the operations but the
-    // surface lacks them.
-    std::optional<Box> shownOn_;
+    // show() has drawn the operations, but the surface lacks them.
+    bool shown_ = false;
 };
