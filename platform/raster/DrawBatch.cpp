@@ -67,12 +67,14 @@ void DrawBatch::run(const Surface& surface, const std::vector<RECT>* clip, const
 }
 
 bool DrawBatch::show(const Surface& surface, const Box& part, const AfterBand& afterBand, std::int64_t extraPixels) {
-    if (surface.bits == nullptr) return false;
+    const Box shownPart = part.intersected(Box::of(surface));
+    const std::int64_t nBytes = (Box::of(surface).area() + shownPart.area()) * std::int64_t(sizeof(std::uint32_t));
+    if (surface.bits == nullptr || !exceedsCache(nBytes)) return false;
     Plan shown = plan(surface, nullptr, true, extraPixels);
     if (!shown.sorted || !(shown.buffered || prepareBandBuffers(surface, shown.bandRows, shown.threads))) return false;
     shown.buffered = true;
     shown.keepsSurface = true;
-    shown.shownPart = part.intersected(Box::of(surface));
+    shown.shownPart = shownPart;
     execute(surface, shown, nullptr, afterBand);
     shown_ = true;
     // What a larger batch left behind goes back now, as after run(): the

@@ -61,8 +61,10 @@ public:
     // and copied out is usually buried by the next one's first fill before
     // anyone reads the surface, and then never has to be written there at
     // all. Bands that part misses are skipped, and in the others only
-    // part's pixels are final. False, with nothing done, when the buffers
-    // cannot be had.
+    // part's pixels are final. False, with nothing done, where the surface
+    // and part together fit in the cache, so that the surface is written
+    // at the cache's pace and a read later costs no second drawing, or
+    // when the buffers cannot be had.
     bool show(const Surface& surface, const Box& part, const AfterBand& afterBand, std::int64_t extraPixels = 0);
     // Shown by show() but not on the surface yet: the operations wait for
     // run() or buryUnder().

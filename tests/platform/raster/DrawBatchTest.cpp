@@ -268,39 +268,42 @@ TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
     }
 }
 
-// A copy out of a memory DC may only show its drawing, without putting it
-// on the bitmap; whatever comes next must find it there all the same,
-// unless a fill over everything it drew makes it unseen for good.
+// A copy out of a memory DC larger than the cache may only show its
+// drawing, without putting it on the bitmap; whatever comes next must find
+// it there all the same, unless a fill over everything it drew makes it
+// unseen for good.
 TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
+    constexpr int kW = 3001;  // with a copy of it, more than a cache
+    constexpr int kH = 1503;
     struct Case {
         const char* name;
         std::function<void(CDC&, Brushes&)> next;
     };
     const Case cases[] = {
-        {"a new scene over all of it", [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 12); }},
+        {"a new scene over all of it", [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 12, kW, kH, kH); }},
         {"a fill over all but the bottom rows, then ellipses",
-         [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 13, kWidth, kHeight, kHeight - 40); }},
+         [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 13, kW, kH, kH - 40); }},
         {"a fill inside the edges, off the tiles, then ellipses",
          [](CDC& dc, Brushes& brushes) {
-             dc.BitBlt(13, 21, kWidth - 30, kHeight - 50, nullptr, 0, 0, WHITENESS);
+             dc.BitBlt(13, 21, kW - 30, kH - 50, nullptr, 0, 0, WHITENESS);
              CBrush* pOld = dc.SelectObject(&brushes.lines);
-             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 41, 1300 - i * 30, i * 41 + 60, 1380 - i * 30);
+             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 75, 1400 - i * 30, i * 75 + 60, 1480 - i * 30);
              dc.SelectObject(pOld);
          }},
         {"ellipses in XOR without a fill",
          [](CDC& dc, Brushes& brushes) {
              CBrush* pOld = dc.SelectObject(&brushes.cross);
              dc.SetROP2(R2_NOTXORPEN);
-             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 40, i * 30, i * 40 + 90, i * 30 + 70);
+             for (int i = 0; i < 40; ++i) dc.Ellipse(i * 75, i * 37, i * 75 + 90, i * 37 + 70);
              dc.SelectObject(pOld);
          }},
         {"a clip, then a fill and ellipses inside it",
          [](CDC& dc, Brushes& brushes) {
              CTileRegion region;
-             region.Reset(kWidth, kHeight);
+             region.Reset(kW, kH);
              region.AddRect(RECT{100, 100, 900, 700});
              dc.SelectClipRegion(&region);
-             drawScene(dc, brushes, 14);
+             drawScene(dc, brushes, 14, kW, kH, kH);
              dc.SelectClipRegion(nullptr);
          }},
         {"a pixel read, then a copy within the DC",
@@ -313,17 +316,23 @@ TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Brushes brushes;
-        TestSurface direct(kWidth, kHeight, kGround);
-        drawScene(direct.dc(), brushes, 11);
+        TestSurface direct(kW, kH, kGround);
+        drawScene(direct.dc(), brushes, 11, kW, kH, kH);
         c.next(direct.dc(), brushes);
 
-        MemoryDc memory;
-        drawScene(memory.dc, brushes, 11);
-        TestSurface shown(kWidth, kHeight, kGround);
-        ASSERT_TRUE(shown.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        MemoryDc memory(kW, kH);
+        drawScene(memory.dc, brushes, 11, kW, kH, kH);
+        TestSurface shown(kW, kH, kGround);
+        ASSERT_TRUE(shown.dc().BitBlt(0, 0, kW, kH, &memory.dc, 0, 0, SRCCOPY));
         c.next(memory.dc, brushes);
-        TestSurface copied(kWidth, kHeight, kGround);
-        ASSERT_TRUE(copied.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        // Most of it first, partly off both, then the whole.
+        TestSurface wantPart(kW, kH, kGround);
+        ASSERT_TRUE(wantPart.dc().BitBlt(-30, 45, kW, kH - 100, &direct.dc(), 517, 33, SRCCOPY));
+        TestSurface part(kW, kH, kGround);
+        ASSERT_TRUE(part.dc().BitBlt(-30, 45, kW, kH - 100, &memory.dc, 517, 33, SRCCOPY));
+        expectSamePixels(part, wantPart);
+        TestSurface copied(kW, kH, kGround);
+        ASSERT_TRUE(copied.dc().BitBlt(0, 0, kW, kH, &memory.dc, 0, 0, SRCCOPY));
         expectSamePixels(copied, direct);
     }
 }
