@@ -27,8 +27,10 @@ private:
     const int m_nSide;
     const std::vector<ReferenceDisc> m_discs;
     std::unique_ptr<CBrush[]> m_brushes;  // one for each disc
-    CDC m_dcMem;
+    // The bitmap outlives the DC that it is selected into: deleting the DC
+    // may still draw what waits onto it.
     CBitmap m_bmpMem;
+    CDC m_dcMem;
     std::vector<std::uint32_t> m_window;
     CDC m_dcWindow;
 };

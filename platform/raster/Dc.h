@@ -1,8 +1,9 @@
 // A device context: draws ellipses and rectangles onto a surface with the
 // selected brush and the default pen (solid black, one pixel wide).
 //
-// A memory DC (CreateCompatibleDC) draws onto the bitmap selected into it;
-// a surface DC (AttachSurface) draws onto 32-bit pixels the caller owns,
+// A memory DC (CreateCompatibleDC) draws onto the bitmap selected into it,
+// which must outlive it or be selected out first: the DC may draw onto it
+// as late as DeleteDC. A surface DC (AttachSurface) draws onto 32-bit pixels the caller owns,
 // such as a window's backing image. Coordinates are pixels from the
 // surface's top-left corner; whatever falls outside is clipped.
 #pragma once

@@ -80,8 +80,10 @@ struct MemoryDc {
         bitmap.CreateCompatibleBitmap(&dc, width, height);
         dc.SelectObject(&bitmap);
     }
-    CDC dc;
+    // The bitmap outlives the DC that it is selected into: deleting the DC
+    // may still draw what waits onto it.
     CBitmap bitmap;
+    CDC dc;
 };
 
 TEST(DrawBatch, ACopiedSceneIsTheSceneDrawnAtOnce) {
