@@ -28,8 +28,8 @@ bool onSurface(const Surface& surface, int x, int y) {
 // caller's pixels, which the caller may read at any time, draws at once.
 // Drawing that a copy has only shown goes onto the surface before anything
 // is drawn over it, but for what a fill (fill, when the operation is one)
-// is about to paint over. add throws std::bad_alloc when memory runs out, having
-// added nothing.
+// is about to paint over. add throws std::bad_alloc when memory runs out,
+// having added nothing.
 template <class Add>
 void draw(GdiDc& dc, const Box* fill, Add add) {
     if (dc.batch.isShownOnly()) {

@@ -3,8 +3,8 @@
 //
 // A memory DC (CreateCompatibleDC) draws onto the bitmap selected into it,
 // which must outlive it or be selected out first: the DC may draw onto it
-// as late as DeleteDC. A surface DC (AttachSurface) draws onto 32-bit pixels the caller owns,
-// such as a window's backing image. Coordinates are pixels from the
+// as late as DeleteDC. A surface DC (AttachSurface) draws onto 32-bit
+// pixels the caller owns, such as a window's backing image. Coordinates are pixels from the
 // surface's top-left corner; whatever falls outside is clipped.
 #pragma once
 
