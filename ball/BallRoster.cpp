@@ -1,6 +1,7 @@
 #include "ball/BallRoster.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "ball/BallThread.h"
@@ -67,10 +68,18 @@ void CRosterBoard::MakeRoomForCells(std::size_t nCells) {
     while (m_freeCells.size() + m_chunks.size() * kCellsPerChunk - m_nCellsMade < nCells) {
         m_chunks.push_back(std::make_unique<CellChunk>());
     }
+    // Room for every cell of the chunks to come back: a ball gives its cell
+    // back as it is freed, when nothing may throw.
+    m_freeCells.reserve(m_chunks.size() * kCellsPerChunk);
 }
 
 CCentreCell* CRosterBoard::NewCell() {
-    if (!m_freeCells.empty()) return m_freeCells.extract(m_freeCells.begin()).value();
+    if (!m_freeCells.empty()) {
+        std::pop_heap(m_freeCells.begin(), m_freeCells.end(), std::greater<>{});
+        CCentreCell* pCell = m_freeCells.back();
+        m_freeCells.pop_back();
+        return pCell;
+    }
     CCentreCell* pCell = &m_chunks[m_nCellsMade / kCellsPerChunk]->cells[m_nCellsMade % kCellsPerChunk];
     ++m_nCellsMade;
     return pCell;
@@ -112,10 +121,11 @@ std::vector<CBallRoster::CellRun> CRosterBoard::RunsOf(const std::vector<CBallTh
 
 void CRosterBoard::ReleaseCell(CCentreCell* pCell) {
     CMutexLock lock(m_mutex);
-    m_freeCells.insert(pCell);
+    m_freeCells.push_back(pCell);  // within the room made for it
+    std::push_heap(m_freeCells.begin(), m_freeCells.end(), std::greater<>{});
     // With every cell back, the memory goes too.
     if (m_freeCells.size() == m_nCellsMade) {
-        m_freeCells.clear();
+        std::vector<CCentreCell*>().swap(m_freeCells);
         m_chunks.clear();
         m_nCellsMade = 0;
     }

@@ -157,8 +157,9 @@ private:
     };
     static_assert(kCellsPerChunk % CZoneFilter::kBlockLanes == 0, "a pass reads a chunk's zones in whole blocks");
 
-    // Chunks enough for nCells more cells; throws std::bad_alloc, having
-    // taken no cell, when memory runs out.
+    // Chunks enough for nCells more cells, and room for all their cells to
+    // come back; throws std::bad_alloc, having taken no cell, when memory
+    // runs out.
     void MakeRoomForCells(std::size_t nCells) REQUIRES(m_mutex);
     // A cell, with room made for it first; allocates nothing.
     CCentreCell* NewCell() REQUIRES(m_mutex);
@@ -174,8 +175,9 @@ private:
     // cells.
     std::vector<std::unique_ptr<CellChunk>> m_chunks GUARDED_BY(m_mutex);
     std::size_t m_nCellsMade GUARDED_BY(m_mutex) = 0;
-    // The cells that no ball has, lowest first.
-    std::set<CCentreCell*, std::less<>> m_freeCells GUARDED_BY(m_mutex);
+    // The cells that no ball has, as a heap with the lowest on top; it has
+    // room for every cell of the chunks.
+    std::vector<CCentreCell*> m_freeCells GUARDED_BY(m_mutex);
     std::uint64_t m_nNextVersion = 0;                 // GUI thread only
     std::atomic<std::uint64_t> m_nCurrentVersion{0};  // written under m_mutex with m_pCurrent
 };

@@ -3,7 +3,8 @@
 // StartBall, for k = 0, 1, 2, ... until a start makes fewer than k: each
 // time the ball is either listed and published, or nowhere at all, with its
 // thread ended. A frame after each start reads the frames' order of the
-// balls, which must not hold a freed one (AddressSanitizer sees it).
+// balls, which must not hold a freed one (AddressSanitizer sees it). And a
+// ball is freed whole while every allocation fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +26,14 @@ namespace {
 // fails while negative.
 thread_local long t_nAllocsBeforeFailure = -1;
 thread_local bool t_bFailed = false;
+// Every allocation of this thread fails while set.
+thread_local bool t_bOutOfMemory = false;
 
 void* Allocate(std::size_t nBytes, std::size_t nAlign) {
+    if (t_bOutOfMemory) {
+        t_bFailed = true;
+        return nullptr;
+    }
     if (t_nAllocsBeforeFailure == 0) {
         t_nAllocsBeforeFailure = -1;
         t_bFailed = true;
@@ -101,4 +108,24 @@ TEST_F(FieldTest, ABallWhoseStartRunsOutOfMemoryIsRefusedWhole) {
         if (!t_bFailed) break;
     }
     EXPECT_GT(nRefused, 0);
+}
+
+// Freeing a ball gives its centre cell back from a destructor, where a
+// std::bad_alloc ends the program.
+TEST_F(FieldTest, BallsAreFreedWhileEveryAllocationFails) {
+    View().OnInitialUpdate();
+    for (int i = 0; i < 3; ++i) StartFrozenBall(100 + 50 * i, 200);
+    // A roster held from before the reset keeps the balls retired.
+    std::shared_ptr<const CBallRoster> held = View().m_Roster.Acquire();
+    View().OnFileReset();
+    ASSERT_EQ(View().GetRetiredCount(), 3u);
+    t_bFailed = false;
+    t_bOutOfMemory = true;
+    held.reset();
+    const bool bFreed = WaitUntilAllRetiredFreed();
+    t_bOutOfMemory = false;
+    EXPECT_TRUE(bFreed);
+    EXPECT_FALSE(t_bFailed) << "freeing the balls allocated";
+    // Every cell came back: new balls get cells again.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(StartFrozenBall(100 + 50 * i, 200)->GetCentreCell(), nullptr);
 }
