@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of what a careless start hands the program: no display,
-# a scale factor or a screen that cannot show it, closed standard streams, arguments that Qt would take for its own, a file
+# a scale factor or a screen that cannot show it, closed standard streams, too
+# low a limit on open files, arguments that Qt would take for its own, a file
 # name that is not UTF-8, a named pipe. Every run has a deadline, since what
 # this guards against are hangs.
 #   arguments-and-files.sh CAROMIX_BINARY OUTPUT_DIR
@@ -70,6 +71,12 @@ run closed-stderr-empty-name 2 bash -c 'exec "$0" "" 2>&-' "$bin"
 run full-stdout 1 bash -c 'exec "$0" --version >/dev/full' "$bin"
 grep -q 'write error' "$out/full-stdout.err" || fail "a failed write of --version is not reported"
 
+step "too low a limit on open files is refused with one line and exit code 1"
+# Qt's event loop would end the program with a core dump for want of one.
+run few-files 1 bash -c 'ulimit -n 12 && exec "$0"' "$bin"
+[ "$(cat "$out/few-files.err")" = "caromix: only 12 files may be open (ulimit -n); at least 64 are needed" ] ||
+  fail "ulimit -n 12: stderr held '$(cat "$out/few-files.err")'"
+
 files="$out/files"
 mkdir -p "$files"
 cd "$files"
@@ -101,6 +108,9 @@ profile latin1 | grep -qF 'caf\xe9.txt' || fail "caf\\xe9.txt was not opened: $(
 step "--display names the display, as the help says"
 opens display env -u DISPLAY "$bin" --display "$DISPLAY"
 opens display-joined env -u DISPLAY "$bin" --display="$DISPLAY"
+
+step "a low soft limit on open files under a higher hard one is raised, and the window shows"
+opens few-files-soft bash -c 'ulimit -S -n 12 && exec "$0"' "$bin"
 
 step "the sound ends of the scale factor's range show the window"
 opens scale-hundredth env QT_SCALE_FACTOR=0.01 "$bin"

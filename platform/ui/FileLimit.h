@@ -1,0 +1,14 @@
+// How many files the program may have open. Qt and GLib cannot run an event
+// loop without the pipes and event descriptors it wakes by, and end the
+// program with a core dump when they cannot make one; the program itself
+// holds about sixteen, its dialogs a few more.
+#pragma once
+
+#include <sys/resource.h>
+
+// The least limit that the program starts under.
+inline constexpr rlim_t kLeastFileLimit = 64;
+
+// Raises the soft limit to kLeastFileLimit where the hard limit allows. False
+// when the limit stays below it; *pLimit is then the limit.
+bool AfxEnsureFileLimit(rlim_t* pLimit);
