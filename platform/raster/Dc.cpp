@@ -293,6 +293,13 @@ void CDC::SelectClipRegion(const CTileRegion* region) {
     m_hDC->clip = region != nullptr ? region->GetRects() : std::vector<RECT>{};
 }
 
+void CDC::SelectClipRects(std::vector<RECT> rects) {
+    if (m_hDC == nullptr) return;
+    m_hDC->settle();
+    m_hDC->clipped = true;
+    m_hDC->clip = std::move(rects);
+}
+
 std::vector<RECT> CDC::TakeDrawnRects() {
     if (m_hDC == nullptr) return {};
     return std::exchange(m_hDC->drawn, {});

@@ -80,6 +80,9 @@ public:
     // pixels in region's tiles (a copy of them is kept); null lifts the
     // limit.
     void SelectClipRegion(const CTileRegion* region);
+    // The same within rects: disjoint rectangles by their top edges, as
+    // DisjointUnion (platform/raster/RectUnion.h) gives them.
+    void SelectClipRects(std::vector<RECT> rects);
     // For a DC on the caller's pixels: rectangles that cover what it has
     // changed since it was made or last asked (empty for a memory DC).
     std::vector<RECT> TakeDrawnRects();

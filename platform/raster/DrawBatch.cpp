@@ -38,7 +38,7 @@ void runOn(const Surface& target, std::int64_t x0, std::int64_t y0, const Operat
     if (op.spans == nullptr) {
         fillRect(target, op.left - x0, op.top - y0, op.width, op.height, op.paint.brush);
     } else {
-        drawEllipse(target, *op.spans, op.left - x0, op.top - y0, op.paint);
+        drawEllipse(target, *op.spans, op.left - x0, op.top - y0, op.paint, x0, y0);
     }
 }
 
@@ -84,16 +84,10 @@ bool DrawBatch::show(const Surface& surface, const Box& part, const AfterBand& a
     return true;
 }
 
-// The fill shrunk to whole tiles, so that what lies around it is a clip;
-// it keeps the surface's own edges, where a clip may end anywhere.
 void DrawBatch::buryUnder(const Surface& surface, const Box& box) {
     const Box all = Box::of(surface);
-    const Box on = box.intersected(all);
-    const auto up = [](std::int64_t v) { return (v + kClipGrain - 1) / kClipGrain * kClipGrain; };
-    const auto down = [](std::int64_t v) { return v / kClipGrain * kClipGrain; };
-    const Box inside{up(on.left), up(on.top), on.right == all.right ? all.right : down(on.right),
-                     on.bottom == all.bottom ? all.bottom : down(on.bottom)};
-    if (on.isEmpty() || inside.isEmpty()) {
+    const Box inside = box.intersected(all);
+    if (inside.isEmpty()) {
         run(surface);
         return;
     }

@@ -28,8 +28,6 @@ public:
     // Past this many operations, the DC runs the batch before adding more,
     // so that drawing that is never read keeps to bounded memory.
     static constexpr std::size_t kMaxOperations = 1 << 16;
-    // A clip's rectangles start at multiples of this, both ways.
-    static constexpr int kClipGrain = 8;
 
     // Each adds an operation for surface, the one that run() will be given.
     // Both throw std::bad_alloc when memory runs out, with nothing added.
@@ -47,8 +45,8 @@ public:
     using AfterBand = std::function<void(int y0, int y1, const Surface& pixels)>;
 
     // Does every operation on surface, then empties the batch. With a clip
-    // (disjoint rectangles by their top edges, starting at multiples of
-    // kClipGrain), only the pixels inside it change. For each band [y0, y1)
+    // (disjoint rectangles by their top edges), only the pixels inside it
+    // change, each as drawing everything would make it. For each band [y0, y1)
     // of rows, once they are final, calls afterBand(y0, y1, pixels) when
     // given; extraPixels tells how much work that adds, which may make it
     // worth more threads.

@@ -27,12 +27,15 @@ void drawRows(const Surface& surface, const EllipseSpans& spans, std::int64_t le
     }
 }
 
-std::array<PatternRow, 8> patternRows(const EllipsePaint& paint) {
+// Row y & 7 of the surface, column x & 7: the pattern's cell at the
+// picture's pixel (x + originX, y + originY).
+std::array<PatternRow, 8> patternRows(const EllipsePaint& paint, std::int64_t originX, std::int64_t originY) {
     const std::uint32_t all = ~std::uint32_t(0);
     std::array<PatternRow, 8> rows{};
     for (int y = 0; y < 8; ++y) {
+        const std::uint8_t bits = paint.pattern[std::size_t((y + originY) & 7)];
         for (int x = 0; x < 8; ++x) {
-            const bool line = ((paint.pattern[std::size_t(y)] >> x) & 1u) != 0;
+            const bool line = ((bits >> ((x + originX) & 7)) & 1u) != 0;
             rows[std::size_t(y)].colour[std::size_t(x)] = line ? paint.brush : paint.background;
             rows[std::size_t(y)].mask[std::size_t(x)] = line || paint.opaque ? all : 0;
         }
@@ -49,11 +52,11 @@ void setBrush(EllipsePaint& paint, const GdiBrush& brush) {
 }
 
 void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left, std::int64_t top,
-                 const EllipsePaint& paint) {
+                 const EllipsePaint& paint, std::int64_t originX, std::int64_t originY) {
     withMixMode(paint.mixMode, [&](auto mode) {
         constexpr int kMode = decltype(mode)::value;
         if (paint.hatched) {
-            const std::array<PatternRow, 8> rows = patternRows(paint);
+            const std::array<PatternRow, 8> rows = patternRows(paint, originX, originY);
             drawRows<kMode>(surface, spans, left, top, paint.pen, [&](std::uint32_t* row, int y, int begin, int end) {
                 fillPatternSpan<kMode>(row, begin, end, rows[std::size_t(y & 7)]);
             });

@@ -27,8 +27,9 @@ struct EllipsePaint {
 void setBrush(EllipsePaint& paint, const GdiBrush& brush);
 
 // The table's rectangle has its top-left corner at (left, top); whatever
-// falls off the surface is skipped. Hatches take their phase from the
-// surface's rows, so a surface that starts at a row of the real one that is
-// a multiple of 8 draws the same. Nothing is drawn for an unknown mode.
+// falls off the surface is skipped. The surface's pixel (0, 0) is pixel
+// (originX, originY) of the picture it is part of, from whose origin the
+// hatches repeat, so that any part of a picture draws what the whole draws
+// there. Nothing is drawn for an unknown mode.
 void drawEllipse(const Surface& surface, const EllipseSpans& spans, std::int64_t left, std::int64_t top,
-                 const EllipsePaint& paint);
+                 const EllipsePaint& paint, std::int64_t originX = 0, std::int64_t originY = 0);

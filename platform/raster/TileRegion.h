@@ -1,7 +1,6 @@
 // A region of a surface made of 8 x 8 tiles: the part of a picture that has
-// to be drawn again. Tiles start at multiples of 8, where hatches start
-// their pattern again, so drawing clipped to tiles gives, on every pixel of
-// them, what drawing the whole surface gives.
+// to be drawn again, a bit a tile, so that a frame adds its balls' squares
+// a few words at a time and learns its area as it goes.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 
 #include "TestSurface.h"
 #include "platform/raster/Box.h"
+#include "platform/raster/RectUnion.h"
 #include "platform/raster/TileRegion.h"
 
 namespace {
@@ -186,54 +187,73 @@ TEST(DrawBatch, EveryReadSeesTheDrawingBeforeIt) {
 
 // Drawing limited to a region changes the region's pixels as the whole
 // scene drawn at once does and no pixel outside it; a copy limited to it
-// on the target moves those pixels only and says where it drew.
+// on the target moves those pixels only and says where it drew. The region
+// is made of tiles, or of rectangles that start anywhere, where hatches
+// must still line up with the picture's origin.
 TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
     for (const unsigned seed : {4u, 5u}) {
-        Brushes brushes;
-        TestSurface direct(kWidth, kHeight, kGround);
-        drawScene(direct.dc(), brushes, seed);
+        for (const bool bTiles : {true, false}) {
+            Brushes brushes;
+            TestSurface direct(kWidth, kHeight, kGround);
+            drawScene(direct.dc(), brushes, seed);
 
-        CTileRegion region;
-        region.Reset(kWidth, kHeight);
-        std::mt19937 random(seed);
-        std::uniform_int_distribution<int> x(-40, kWidth);
-        std::uniform_int_distribution<int> y(-40, kHeight);
-        std::uniform_int_distribution<int> size(1, 300);
-        for (int i = 0; i < 60; ++i) {
-            const int left = x(random);
-            const int top = y(random);
-            region.AddRect(RECT{left, top, left + size(random), top + size(random)});
-        }
-        std::vector<bool> inRegion(std::size_t(kWidth) * kHeight, false);
-        for (const RECT& rc : region.GetRects()) {
-            for (int py = rc.top; py < rc.bottom; ++py) {
-                for (int px = rc.left; px < rc.right; ++px) inRegion[std::size_t(py) * kWidth + px] = true;
+            CTileRegion region;
+            region.Reset(kWidth, kHeight);
+            std::vector<RECT> rects;
+            std::mt19937 random(seed);
+            std::uniform_int_distribution<int> x(-40, kWidth);
+            std::uniform_int_distribution<int> y(-40, kHeight);
+            std::uniform_int_distribution<int> size(1, 300);
+            for (int i = 0; i < 60; ++i) {
+                const int left = x(random);
+                const int top = y(random);
+                rects.push_back(RECT{left, top, left + size(random), top + size(random)});
+                region.AddRect(rects.back());
             }
-        }
-
-        MemoryDc memory;
-        memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, BLACKNESS);
-        memory.dc.SelectClipRegion(&region);
-        drawScene(memory.dc, brushes, seed);
-        memory.dc.SelectClipRegion(nullptr);
-        TestSurface whole(kWidth, kHeight, kGround);
-        ASSERT_TRUE(whole.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-
-        TestSurface part(kWidth, kHeight, kGround);
-        part.dc().SelectClipRegion(&region);
-        ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-        std::int64_t drawnArea = 0;
-        for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += Box::of(rc).area();
-        EXPECT_EQ(drawnArea, region.GetArea());
-
-        for (int py = 0; py < kHeight; ++py) {
-            for (int px = 0; px < kWidth; ++px) {
-                const bool bIn = inRegion[std::size_t(py) * kWidth + px];
-                ASSERT_EQ(whole.at(px, py), bIn ? direct.at(px, py) : RGB(0, 0, 0)) << "at " << px << "," << py;
-                ASSERT_EQ(part.at(px, py), bIn ? direct.at(px, py) : kGround) << "at " << px << "," << py;
+            const std::vector<RECT> clip = bTiles ? region.GetRects() : DisjointUnion(rects);
+            const auto select = [&](CDC& dc) {
+                if (bTiles) {
+                    dc.SelectClipRegion(&region);
+                } else {
+                    dc.SelectClipRects(clip);
+                }
+            };
+            std::vector<bool> inRegion(std::size_t(kWidth) * kHeight, false);
+            std::int64_t area = 0;
+            for (const RECT& rc : clip) {
+                const Box on = Box::of(rc).intersected(Box{0, 0, kWidth, kHeight});
+                area += on.area();
+                for (auto py = on.top; py < on.bottom; ++py) {
+                    for (auto px = on.left; px < on.right; ++px)
+                        inRegion[std::size_t(py) * kWidth + std::size_t(px)] = true;
+                }
             }
+
+            MemoryDc memory;
+            memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, BLACKNESS);
+            select(memory.dc);
+            drawScene(memory.dc, brushes, seed);
+            memory.dc.SelectClipRegion(nullptr);
+            TestSurface whole(kWidth, kHeight, kGround);
+            ASSERT_TRUE(whole.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+
+            TestSurface part(kWidth, kHeight, kGround);
+            select(part.dc());
+            ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+            std::int64_t drawnArea = 0;
+            for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += Box::of(rc).area();
+            EXPECT_EQ(drawnArea, area);
+
+            for (int py = 0; py < kHeight; ++py) {
+                for (int px = 0; px < kWidth; ++px) {
+                    const bool bIn = inRegion[std::size_t(py) * kWidth + px];
+                    ASSERT_EQ(whole.at(px, py), bIn ? direct.at(px, py) : RGB(0, 0, 0)) << "at " << px << "," << py;
+                    ASSERT_EQ(part.at(px, py), bIn ? direct.at(px, py) : kGround)
+                        << "at " << px << "," << py << (bTiles ? ", tiles" : ", rectangles");
+                }
+            }
+            EXPECT_TRUE(part.paddingUntouched());
         }
-        EXPECT_TRUE(part.paddingUntouched());
     }
 }
 
