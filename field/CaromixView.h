@@ -140,9 +140,12 @@ private:
     // frame and of this one; FALSE when it draws everything.
     BOOL PlanDamage(int nWidth, int nHeight);
     void DrawBalls();
-    // The surface's picture to the window, in one piece, within pClip
-    // (everything when it is null).
-    void CopyToWindow(const CTileRegion* pClip, int nWidth, int nHeight);
+    // Where this frame's picture can differ from the last one's, into
+    // m_changed: each ball's last square and its new one.
+    void GatherChangedSquares();
+    // The surface's picture to the window, in one piece, within pChanged's
+    // squares (everything when it is null).
+    void CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight);
     // Keeps what the next frame needs to know of this one.
     void RememberFrame(int nWidth, int nHeight);
 
@@ -153,12 +156,13 @@ private:
     BOOL m_bRedrawAll = TRUE;
     SIZE m_szLastFrame{};
     BOOL m_bLastXor = FALSE;
-    std::vector<RECT> m_rcLastSquares;
+    std::vector<std::pair<CBallThread*, RECT>> m_lastBalls;
     // m_BallList as last published: a frame walks this vector rather than
     // the list's scattered nodes.
     std::vector<CBallThread*> m_listOrder;
-    // This frame's balls with the squares they are drawn over, and its
-    // damage.
+    // This frame's balls with the squares they are drawn over, its damage,
+    // and the squares where it changes the picture.
     std::vector<std::pair<CBallThread*, RECT>> m_frameBalls;
     CTileRegion m_damage;
+    std::vector<RECT> m_changed;
 };

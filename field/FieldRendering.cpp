@@ -7,6 +7,7 @@
 #include "ball/BallThread.h"
 #include "field/CaromixView.h"
 #include "platform/SpareRoom.h"
+#include "platform/raster/RectUnion.h"
 
 int g_bDrawing = 0;
 
@@ -81,7 +82,8 @@ void CCaromixView::DrawField() {
         m_dcMem.SelectClipRegion(pClip);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         DrawBalls();
-        CopyToWindow(pClip, nWidth, nHeight);
+        if (pClip != nullptr) GatherChangedSquares();
+        CopyToWindow(pClip != nullptr ? &m_changed : nullptr, nWidth, nHeight);
         m_dcMem.SelectClipRegion(nullptr);
         RememberFrame(nWidth, nHeight);
     }
@@ -110,20 +112,49 @@ void CCaromixView::DrawBalls() {
     m_dcMem.SetROP2(nOldMode);
 }
 
-void CCaromixView::CopyToWindow(const CTileRegion* pClip, int nWidth, int nHeight) {
+// A ball is drawn over both its squares, so one box around the two covers
+// it. Lists keep their order and new balls come last, so each is looked for
+// a few places on from the last one found in the last frame's list; one that
+// is not there, and a ball that has gone, bring their squares alone.
+void CCaromixView::GatherChangedSquares() {
+    constexpr std::size_t kLookAhead = 8;
+    m_changed.clear();
+    std::size_t j = 0;
+    for (const auto& [pBall, rc] : m_frameBalls) {
+        std::size_t k = j;
+        while (k < std::min(m_lastBalls.size(), j + kLookAhead) && m_lastBalls[k].first != pBall) ++k;
+        if (k == m_lastBalls.size() || m_lastBalls[k].first != pBall) {
+            m_changed.push_back(rc);
+            continue;
+        }
+        for (; j < k; ++j) m_changed.push_back(m_lastBalls[j].second);
+        RECT box;
+        UnionRect(&box, &rc, &m_lastBalls[j++].second);
+        m_changed.push_back(box);
+    }
+    for (; j < m_lastBalls.size(); ++j) m_changed.push_back(m_lastBalls[j].second);
+}
+
+// The window gets only the squares, exactly: the tiles that the surface
+// drew hold the same pixels as before around them, and the X server copies
+// every pixel it is given.
+void CCaromixView::CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight) {
     CDC* pDC = GetDC();
-    pDC->SelectClipRegion(pClip);
+    if (pChanged != nullptr) {
+        pDC->SelectClipRects(DisjointUnion(*pChanged));
+    } else {
+        pDC->SelectClipRegion(nullptr);
+    }
     pDC->BitBlt(0, 0, nWidth, nHeight, &m_dcMem, 0, 0, SRCCOPY);
     ReleaseDC(pDC);
 }
 
 // This frame's squares and state, for the next frame's damage.
 void CCaromixView::RememberFrame(int nWidth, int nHeight) {
-    m_rcLastSquares.clear();
-    GiveBackSpareRoom(m_rcLastSquares, m_frameBalls.size());
-    for (const auto& [pBall, rc] : m_frameBalls) m_rcLastSquares.push_back(rc);
-    GiveBackSpareRoom(m_frameBalls, m_frameBalls.size());
+    m_lastBalls.swap(m_frameBalls);
     m_frameBalls.clear();
+    GiveBackSpareRoom(m_frameBalls, m_lastBalls.size());
+    GiveBackSpareRoom(m_changed, m_changed.size());
     m_szLastFrame = SIZE{nWidth, nHeight};
     m_bLastXor = m_bXor;
     m_bRedrawAll = FALSE;
@@ -142,7 +173,7 @@ BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {
         return m_damage.GetMinArea() * 4 <= nFieldArea;
     };
     m_damage.Reset(nWidth, nHeight);
-    for (const RECT& rc : m_rcLastSquares) {
+    for (const auto& [pBall, rc] : m_lastBalls) {
         if (!add(rc)) return FALSE;
     }
     for (const auto& [pBall, rc] : m_frameBalls) {

@@ -116,8 +116,8 @@ TEST_P(DamageExactness, EveryFrameShowsWhatAFullRedrawShows) {
 INSTANTIATE_TEST_SUITE_P(Seeds, DamageExactness, ::testing::Values(1u, 2u, 3u, 4u));
 
 // A field where nothing changes copies nothing to the window, and a moved
-// ball only the tiles under its old and its new square.
-TEST_F(DamageTest, AFrameCopiesOnlyTheTilesThatCanHaveChanged) {
+// ball only the box around its old and its new square.
+TEST_F(DamageTest, AFrameCopiesOnlyTheSquaresThatCanHaveChanged) {
     View().SetClientSize(400, 300);
     View().DrawField();
     EXPECT_EQ(Area(View().GetSurface().GetChangedRects()), 400 * 300) << "the first frame draws everything";
@@ -126,17 +126,17 @@ TEST_F(DamageTest, AFrameCopiesOnlyTheTilesThatCanHaveChanged) {
 
     CBallThread* pBall = AddBall(100.0f, 100.0f, RGB(200, 150, 50));
     View().DrawField();
-    // The square [75, 125) on both axes touches the tiles from 72 to 128.
-    EXPECT_EQ(Area(View().GetSurface().GetChangedRects()), 56 * 56);
+    // The square [75, 125) on both axes.
+    EXPECT_EQ(Area(View().GetSurface().GetChangedRects()), 50 * 50);
     pBall->SetKinematics({140.0f, 100.0f, 0.0f, 0.0f});
     View().DrawField();
-    // Then [115, 165) across: the tiles from 72 to 168, rows as before.
-    EXPECT_EQ(Area(View().GetSurface().GetChangedRects()), 96 * 56);
+    // Then [115, 165) across, rows as before.
+    EXPECT_EQ(Area(View().GetSurface().GetChangedRects()), 90 * 50);
     for (const RECT& rc : View().GetSurface().GetChangedRects()) {
-        EXPECT_GE(rc.left, 72);
-        EXPECT_LE(rc.right, 168);
-        EXPECT_GE(rc.top, 72);
-        EXPECT_LE(rc.bottom, 128);
+        EXPECT_GE(rc.left, 75);
+        EXPECT_LE(rc.right, 165);
+        EXPECT_GE(rc.top, 75);
+        EXPECT_LE(rc.bottom, 125);
     }
     View().OnViewXor();
     View().DrawField();
