@@ -136,15 +136,17 @@ private:
     // DrawField's steps. The balls of the frame with the squares they are
     // drawn over, into m_frameBalls.
     void GatherSquares();
-    // Which tiles the coming frame must draw, from the squares of the last
-    // frame and of this one; FALSE when it draws everything.
+    // Whether the coming frame draws only what changed, by the tiles under
+    // the squares of the last frame and of this one; FALSE when it draws
+    // everything.
     BOOL PlanDamage(int nWidth, int nHeight);
     void DrawBalls();
     // Where this frame's picture can differ from the last one's, into
-    // m_changed: each ball's last square and its new one.
+    // m_changed as disjoint rectangles: each ball's last square and its new
+    // one.
     void GatherChangedSquares();
-    // The surface's picture to the window, in one piece, within pChanged's
-    // squares (everything when it is null).
+    // The surface's picture to the window, in one piece, within pChanged
+    // (everything when it is null).
     void CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight);
     // Keeps what the next frame needs to know of this one.
     void RememberFrame(int nWidth, int nHeight);

@@ -78,12 +78,16 @@ void CCaromixView::DrawField() {
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
         GatherSquares();
-        const CTileRegion* pClip = PlanDamage(nWidth, nHeight) ? &m_damage : nullptr;
-        m_dcMem.SelectClipRegion(pClip);
+        const BOOL bDamage = PlanDamage(nWidth, nHeight);
+        if (bDamage) {
+            GatherChangedSquares();
+            m_dcMem.SelectClipRects(m_changed);
+        } else {
+            m_dcMem.SelectClipRegion(nullptr);
+        }
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         DrawBalls();
-        if (pClip != nullptr) GatherChangedSquares();
-        CopyToWindow(pClip != nullptr ? &m_changed : nullptr, nWidth, nHeight);
+        CopyToWindow(bDamage ? &m_changed : nullptr, nWidth, nHeight);
         m_dcMem.SelectClipRegion(nullptr);
         RememberFrame(nWidth, nHeight);
     }
@@ -115,7 +119,9 @@ void CCaromixView::DrawBalls() {
 // A ball is drawn over both its squares, so one box around the two covers
 // it. Lists keep their order and new balls come last, so each is looked for
 // a few places on from the last one found in the last frame's list; one that
-// is not there, and a ball that has gone, bring their squares alone.
+// is not there, and a ball that has gone, bring their squares alone. Around
+// the boxes nothing changes, so neither the surface nor the window needs
+// more: the X server copies every pixel it is given.
 void CCaromixView::GatherChangedSquares() {
     constexpr std::size_t kLookAhead = 8;
     m_changed.clear();
@@ -133,15 +139,13 @@ void CCaromixView::GatherChangedSquares() {
         m_changed.push_back(box);
     }
     for (; j < m_lastBalls.size(); ++j) m_changed.push_back(m_lastBalls[j].second);
+    m_changed = DisjointUnion(m_changed);
 }
 
-// The window gets only the squares, exactly: the tiles that the surface
-// drew hold the same pixels as before around them, and the X server copies
-// every pixel it is given.
 void CCaromixView::CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight) {
     CDC* pDC = GetDC();
     if (pChanged != nullptr) {
-        pDC->SelectClipRects(DisjointUnion(*pChanged));
+        pDC->SelectClipRects(*pChanged);
     } else {
         pDC->SelectClipRegion(nullptr);
     }
