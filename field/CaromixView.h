@@ -20,7 +20,6 @@
 #include "platform/WinDef.h"
 #include "platform/core/ObList.h"
 #include "platform/raster/Dc.h"
-#include "platform/raster/TileRegion.h"
 #include "platform/ui/View.h"
 
 class CBallThread;
@@ -136,15 +135,15 @@ private:
     // DrawField's steps. The balls of the frame with the squares they are
     // drawn over, into m_frameBalls.
     void GatherSquares();
-    // Whether the coming frame draws only what changed, by the tiles under
-    // the squares of the last frame and of this one; FALSE when it draws
-    // everything.
+    // Whether the coming frame draws only what changed (m_changed); FALSE
+    // when it draws everything.
     BOOL PlanDamage(int nWidth, int nHeight);
     void DrawBalls();
     // Where this frame's picture can differ from the last one's, into
     // m_changed as disjoint rectangles: each ball's last square and its new
-    // one.
-    void GatherChangedSquares();
+    // one, on the width x height field. False, with m_changed unfinished,
+    // once their areas add up to more than nMaxArea.
+    bool GatherChangedSquares(int nWidth, int nHeight, std::int64_t nMaxArea);
     // The surface's picture to the window, in one piece, within pChanged
     // (everything when it is null).
     void CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight);
@@ -162,9 +161,8 @@ private:
     // m_BallList as last published: a frame walks this vector rather than
     // the list's scattered nodes.
     std::vector<CBallThread*> m_listOrder;
-    // This frame's balls with the squares they are drawn over, its damage,
-    // and the squares where it changes the picture.
+    // This frame's balls with the squares they are drawn over, and the
+    // squares where it changes the picture.
     std::vector<std::pair<CBallThread*, RECT>> m_frameBalls;
-    CTileRegion m_damage;
     std::vector<RECT> m_changed;
 };

@@ -78,17 +78,12 @@ void CCaromixView::DrawField() {
     const int nHeight = m_rcClient.bottom - m_rcClient.top;
     if (m_dcMem.GetSafeHdc() != nullptr) {
         GatherSquares();
-        const BOOL bDamage = PlanDamage(nWidth, nHeight);
-        if (bDamage) {
-            GatherChangedSquares();
-            m_dcMem.SelectClipRects(m_changed);
-        } else {
-            m_dcMem.SelectClipRegion(nullptr);
-        }
+        const std::vector<RECT>* pChanged = PlanDamage(nWidth, nHeight) ? &m_changed : nullptr;
+        m_dcMem.SelectClipRects(pChanged);
         m_dcMem.BitBlt(0, 0, nWidth, nHeight, nullptr, 0, 0, WHITENESS);
         DrawBalls();
-        CopyToWindow(bDamage ? &m_changed : nullptr, nWidth, nHeight);
-        m_dcMem.SelectClipRegion(nullptr);
+        CopyToWindow(pChanged, nWidth, nHeight);
+        m_dcMem.SelectClipRects(nullptr);
         RememberFrame(nWidth, nHeight);
     }
     g_bDrawing = 0;
@@ -122,33 +117,43 @@ void CCaromixView::DrawBalls() {
 // is not there, and a ball that has gone, bring their squares alone. Around
 // the boxes nothing changes, so neither the surface nor the window needs
 // more: the X server copies every pixel it is given.
-void CCaromixView::GatherChangedSquares() {
+bool CCaromixView::GatherChangedSquares(int nWidth, int nHeight, std::int64_t nMaxArea) {
     constexpr std::size_t kLookAhead = 8;
+    const RECT field{0, 0, nWidth, nHeight};
+    std::int64_t nArea = 0;  // at least the union's
     m_changed.clear();
+    const auto add = [&](const RECT& rc) {
+        RECT on;
+        if (!IntersectRect(&on, &rc, &field)) return true;
+        m_changed.push_back(on);
+        nArea += std::int64_t(on.right - on.left) * (on.bottom - on.top);
+        return nArea <= nMaxArea;
+    };
     std::size_t j = 0;
     for (const auto& [pBall, rc] : m_frameBalls) {
         std::size_t k = j;
         while (k < std::min(m_lastBalls.size(), j + kLookAhead) && m_lastBalls[k].first != pBall) ++k;
         if (k == m_lastBalls.size() || m_lastBalls[k].first != pBall) {
-            m_changed.push_back(rc);
+            if (!add(rc)) return false;
             continue;
         }
-        for (; j < k; ++j) m_changed.push_back(m_lastBalls[j].second);
+        for (; j < k; ++j) {
+            if (!add(m_lastBalls[j].second)) return false;
+        }
         RECT box;
         UnionRect(&box, &rc, &m_lastBalls[j++].second);
-        m_changed.push_back(box);
+        if (!add(box)) return false;
     }
-    for (; j < m_lastBalls.size(); ++j) m_changed.push_back(m_lastBalls[j].second);
+    for (; j < m_lastBalls.size(); ++j) {
+        if (!add(m_lastBalls[j].second)) return false;
+    }
     m_changed = DisjointUnion(m_changed);
+    return true;
 }
 
 void CCaromixView::CopyToWindow(const std::vector<RECT>* pChanged, int nWidth, int nHeight) {
     CDC* pDC = GetDC();
-    if (pChanged != nullptr) {
-        pDC->SelectClipRects(*pChanged);
-    } else {
-        pDC->SelectClipRegion(nullptr);
-    }
+    pDC->SelectClipRects(pChanged);
     pDC->BitBlt(0, 0, nWidth, nHeight, &m_dcMem, 0, 0, SRCCOPY);
     ReleaseDC(pDC);
 }
@@ -168,22 +173,12 @@ BOOL CCaromixView::PlanDamage(int nWidth, int nHeight) {
     if (m_bRedrawAll || m_szLastFrame.cx != nWidth || m_szLastFrame.cy != nHeight || m_bLastXor != m_bXor) {
         return FALSE;
     }
-    // Past a quarter of the field, or in very many pieces, tiles cost more
-    // than they save; a crowded field knows it before all its squares are in.
+    // Past a quarter of the field, or in very many pieces, drawing what
+    // changed costs more than it saves; a crowded field knows it before all
+    // its squares are in.
     constexpr std::size_t kMaxPieces = 4096;
-    const std::int64_t nFieldArea = std::int64_t(nWidth) * nHeight;
-    const auto add = [&](const RECT& rc) {
-        m_damage.AddRect(rc);
-        return m_damage.GetMinArea() * 4 <= nFieldArea;
-    };
-    m_damage.Reset(nWidth, nHeight);
-    for (const auto& [pBall, rc] : m_lastBalls) {
-        if (!add(rc)) return FALSE;
-    }
-    for (const auto& [pBall, rc] : m_frameBalls) {
-        if (!add(rc)) return FALSE;
-    }
-    return m_damage.GetArea() * 4 <= nFieldArea && m_damage.GetRects().size() <= kMaxPieces;
+    const std::int64_t nQuarter = std::int64_t(nWidth) * nHeight / 4;
+    return GatherChangedSquares(nWidth, nHeight, nQuarter) && m_changed.size() <= kMaxPieces;
 }
 
 // The window system may have lost any part of the window.

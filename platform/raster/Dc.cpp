@@ -10,7 +10,6 @@
 #include "platform/raster/GdiDc.h"
 #include "platform/raster/MixMode.h"
 #include "platform/raster/PixelFormat.h"
-#include "platform/raster/TileRegion.h"
 
 namespace {
 
@@ -285,19 +284,12 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom) {
     return TRUE;
 }
 
-void CDC::SelectClipRegion(const CTileRegion* region) {
+void CDC::SelectClipRects(const std::vector<RECT>* rects) {
     if (m_hDC == nullptr) return;
-    if (region == nullptr && !m_hDC->clipped) return;
+    if (rects == nullptr && !m_hDC->clipped) return;
     m_hDC->settle();  // what was asked for before keeps the clip it had
-    m_hDC->clipped = region != nullptr;
-    m_hDC->clip = region != nullptr ? region->GetRects() : std::vector<RECT>{};
-}
-
-void CDC::SelectClipRects(std::vector<RECT> rects) {
-    if (m_hDC == nullptr) return;
-    m_hDC->settle();
-    m_hDC->clipped = true;
-    m_hDC->clip = std::move(rects);
+    m_hDC->clipped = rects != nullptr;
+    m_hDC->clip = rects != nullptr ? *rects : std::vector<RECT>{};
 }
 
 std::vector<RECT> CDC::TakeDrawnRects() {

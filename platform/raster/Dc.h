@@ -15,7 +15,6 @@
 #include "platform/raster/Brush.h"
 #include "platform/raster/GdiDefs.h"
 
-class CTileRegion;
 struct GdiDc;
 using HDC = GdiDc*;
 
@@ -77,12 +76,10 @@ public:
     BOOL Ellipse(int left, int top, int right, int bottom);
 
     // From now on, fills, ellipses and copies onto this DC change only the
-    // pixels in region's tiles (a copy of them is kept); null lifts the
-    // limit.
-    void SelectClipRegion(const CTileRegion* region);
-    // The same within rects: disjoint rectangles by their top edges, as
-    // DisjointUnion (platform/raster/RectUnion.h) gives them.
-    void SelectClipRects(std::vector<RECT> rects);
+    // pixels in rects, disjoint rectangles by their top edges as
+    // DisjointUnion (platform/raster/RectUnion.h) gives them (a copy of
+    // them is kept); null lifts the limit.
+    void SelectClipRects(const std::vector<RECT>* rects);
     // For a DC on the caller's pixels: rectangles that cover what it has
     // changed since it was made or last asked (empty for a memory DC).
     std::vector<RECT> TakeDrawnRects();

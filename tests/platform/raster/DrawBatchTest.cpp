@@ -10,7 +10,6 @@
 #include "TestSurface.h"
 #include "platform/raster/Box.h"
 #include "platform/raster/RectUnion.h"
-#include "platform/raster/TileRegion.h"
 
 namespace {
 
@@ -187,73 +186,60 @@ TEST(DrawBatch, EveryReadSeesTheDrawingBeforeIt) {
 
 // Drawing limited to a region changes the region's pixels as the whole
 // scene drawn at once does and no pixel outside it; a copy limited to it
-// on the target moves those pixels only and says where it drew. The region
-// is made of tiles, or of rectangles that start anywhere, where hatches
-// must still line up with the picture's origin.
+// on the target moves those pixels only and says where it drew. The
+// region's rectangles start anywhere, and hatches must still line up with
+// the picture's origin.
 TEST(DrawBatch, AClippedSceneChangesItsRegionAsTheWholeSceneDoes) {
     for (const unsigned seed : {4u, 5u}) {
-        for (const bool bTiles : {true, false}) {
-            Brushes brushes;
-            TestSurface direct(kWidth, kHeight, kGround);
-            drawScene(direct.dc(), brushes, seed);
+        Brushes brushes;
+        TestSurface direct(kWidth, kHeight, kGround);
+        drawScene(direct.dc(), brushes, seed);
 
-            CTileRegion region;
-            region.Reset(kWidth, kHeight);
-            std::vector<RECT> rects;
-            std::mt19937 random(seed);
-            std::uniform_int_distribution<int> x(-40, kWidth);
-            std::uniform_int_distribution<int> y(-40, kHeight);
-            std::uniform_int_distribution<int> size(1, 300);
-            for (int i = 0; i < 60; ++i) {
-                const int left = x(random);
-                const int top = y(random);
-                rects.push_back(RECT{left, top, left + size(random), top + size(random)});
-                region.AddRect(rects.back());
-            }
-            const std::vector<RECT> clip = bTiles ? region.GetRects() : DisjointUnion(rects);
-            const auto select = [&](CDC& dc) {
-                if (bTiles) {
-                    dc.SelectClipRegion(&region);
-                } else {
-                    dc.SelectClipRects(clip);
-                }
-            };
-            std::vector<bool> inRegion(std::size_t(kWidth) * kHeight, false);
-            std::int64_t area = 0;
-            for (const RECT& rc : clip) {
-                const Box on = Box::of(rc).intersected(Box{0, 0, kWidth, kHeight});
-                area += on.area();
-                for (auto py = on.top; py < on.bottom; ++py) {
-                    for (auto px = on.left; px < on.right; ++px)
-                        inRegion[std::size_t(py) * kWidth + std::size_t(px)] = true;
-                }
-            }
-
-            MemoryDc memory;
-            memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, BLACKNESS);
-            select(memory.dc);
-            drawScene(memory.dc, brushes, seed);
-            memory.dc.SelectClipRegion(nullptr);
-            TestSurface whole(kWidth, kHeight, kGround);
-            ASSERT_TRUE(whole.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-
-            TestSurface part(kWidth, kHeight, kGround);
-            select(part.dc());
-            ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-            std::int64_t drawnArea = 0;
-            for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += Box::of(rc).area();
-            EXPECT_EQ(drawnArea, area);
-
-            for (int py = 0; py < kHeight; ++py) {
-                for (int px = 0; px < kWidth; ++px) {
-                    const bool bIn = inRegion[std::size_t(py) * kWidth + px];
-                    ASSERT_EQ(whole.at(px, py), bIn ? direct.at(px, py) : RGB(0, 0, 0)) << "at " << px << "," << py;
-                    ASSERT_EQ(part.at(px, py), bIn ? direct.at(px, py) : kGround)
-                        << "at " << px << "," << py << (bTiles ? ", tiles" : ", rectangles");
-                }
-            }
-            EXPECT_TRUE(part.paddingUntouched());
+        std::vector<RECT> rects;
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> x(-40, kWidth);
+        std::uniform_int_distribution<int> y(-40, kHeight);
+        std::uniform_int_distribution<int> size(1, 300);
+        for (int i = 0; i < 60; ++i) {
+            const int left = x(random);
+            const int top = y(random);
+            rects.push_back(RECT{left, top, left + size(random), top + size(random)});
         }
+        const std::vector<RECT> clip = DisjointUnion(rects);
+        std::vector<bool> inRegion(std::size_t(kWidth) * kHeight, false);
+        std::int64_t area = 0;
+        for (const RECT& rc : clip) {
+            const Box on = Box::of(rc).intersected(Box{0, 0, kWidth, kHeight});
+            area += on.area();
+            for (auto py = on.top; py < on.bottom; ++py) {
+                for (auto px = on.left; px < on.right; ++px)
+                    inRegion[std::size_t(py) * kWidth + std::size_t(px)] = true;
+            }
+        }
+
+        MemoryDc memory;
+        memory.dc.BitBlt(0, 0, kWidth, kHeight, nullptr, 0, 0, BLACKNESS);
+        memory.dc.SelectClipRects(&clip);
+        drawScene(memory.dc, brushes, seed);
+        memory.dc.SelectClipRects(nullptr);
+        TestSurface whole(kWidth, kHeight, kGround);
+        ASSERT_TRUE(whole.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+
+        TestSurface part(kWidth, kHeight, kGround);
+        part.dc().SelectClipRects(&clip);
+        ASSERT_TRUE(part.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
+        std::int64_t drawnArea = 0;
+        for (const RECT& rc : part.dc().TakeDrawnRects()) drawnArea += Box::of(rc).area();
+        EXPECT_EQ(drawnArea, area);
+
+        for (int py = 0; py < kHeight; ++py) {
+            for (int px = 0; px < kWidth; ++px) {
+                const bool bIn = inRegion[std::size_t(py) * kWidth + px];
+                ASSERT_EQ(whole.at(px, py), bIn ? direct.at(px, py) : RGB(0, 0, 0)) << "at " << px << "," << py;
+                ASSERT_EQ(part.at(px, py), bIn ? direct.at(px, py) : kGround) << "at " << px << "," << py;
+            }
+        }
+        EXPECT_TRUE(part.paddingUntouched());
     }
 }
 
@@ -265,19 +251,17 @@ TEST(DrawBatch, AClippedCopyWithinOneDcReadsTheSourceAsItWas) {
     drawScene(memory.dc, brushes, 6);
     TestSurface before(kWidth, kHeight, kGround);
     ASSERT_TRUE(before.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-    CTileRegion region;
-    region.Reset(kWidth, kHeight);
-    region.AddRect(RECT{0, 0, 400, 300});
-    region.AddRect(RECT{16, 304, 400, 600});  // its source reaches into the first rectangle
+    // The second one's source reaches into the first.
+    const std::vector<RECT> clip = {RECT{0, 0, 400, 300}, RECT{16, 304, 400, 600}};
     constexpr int kDx = 37;
     constexpr int kDy = 21;
-    memory.dc.SelectClipRegion(&region);
+    memory.dc.SelectClipRects(&clip);
     ASSERT_TRUE(memory.dc.BitBlt(kDx, kDy, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
-    memory.dc.SelectClipRegion(nullptr);
+    memory.dc.SelectClipRects(nullptr);
     TestSurface after(kWidth, kHeight, kGround);
     ASSERT_TRUE(after.dc().BitBlt(0, 0, kWidth, kHeight, &memory.dc, 0, 0, SRCCOPY));
     const auto inRegion = [&](int px, int py) {
-        for (const RECT& rc : region.GetRects()) {
+        for (const RECT& rc : clip) {
             if (PtInRect(&rc, POINT{px, py})) return true;
         }
         return false;
@@ -321,12 +305,10 @@ TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
          }},
         {"a clip, then a fill and ellipses inside it",
          [](CDC& dc, Brushes& brushes) {
-             CTileRegion region;
-             region.Reset(kW, kH);
-             region.AddRect(RECT{100, 100, 900, 700});
-             dc.SelectClipRegion(&region);
+             const std::vector<RECT> clip = {RECT{100, 100, 900, 700}};
+             dc.SelectClipRects(&clip);
              drawScene(dc, brushes, 14, kW, kH, kH);
-             dc.SelectClipRegion(nullptr);
+             dc.SelectClipRects(nullptr);
          }},
         {"a pixel read, then a copy within the DC",
          [](CDC& dc, Brushes&) {
