@@ -99,8 +99,8 @@ public:
     // Whitens the surface, draws every ball in list order (mixing colours
     // when m_bXor is set) and copies the picture to the window in one piece.
     // Only the part that can have changed since the last frame is whitened,
-    // drawn and copied: the tiles under the balls' squares of the last
-    // frame and of this one, or everything after a resize, a paint, an XOR
+    // drawn and copied: a box around each ball's square of the last frame
+    // and of this one, or everything after a resize, a paint, an XOR
     // switch or a change of selection. The window shows the same pixels as
     // if everything had been drawn again.
     void DrawField();

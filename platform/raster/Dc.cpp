@@ -79,7 +79,7 @@ void copyClipped(const Surface& dest, const std::vector<RECT>* clip, std::int64_
 }
 
 // Copies src's pixels as its batch finishes them, band by band, while each
-// band is still in the cache: a frame's damaged tiles are more than the
+// band is still in the cache: a frame's changed pieces are more than the
 // cache next to a core holds, and copied after all of them were drawn, the
 // first were gone from it again. Pixels shared with dest are copied only
 // once everything is drawn, in the order that overlap needs.

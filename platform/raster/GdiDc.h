@@ -48,7 +48,7 @@ struct GdiDc {
     COLORREF bkColor = kWhite;
     DrawBatch batch;
     bool clipped = false;
-    std::vector<RECT> clip;   // disjoint, by top edges, on 8-pixel tiles
+    std::vector<RECT> clip;   // disjoint, by top edges
     std::vector<RECT> drawn;  // what a DC on the caller's pixels changed
 
 private:

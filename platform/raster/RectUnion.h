@@ -1,6 +1,6 @@
 // The union of rectangles that may overlap, as disjoint rectangles: the
-// part of a window that a frame changed, exactly, where tiles would round
-// each piece up to the next multiple of their size.
+// part of a window that a frame changed, exactly, and the region that a
+// flush hands the window system.
 #pragma once
 
 #include <vector>

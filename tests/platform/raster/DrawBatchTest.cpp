@@ -289,7 +289,7 @@ TEST(DrawBatch, WhatACopyShowedIsUnderWhateverComesNext) {
         {"a new scene over all of it", [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 12, kW, kH, kH); }},
         {"a fill over all but the bottom rows, then ellipses",
          [](CDC& dc, Brushes& brushes) { drawScene(dc, brushes, 13, kW, kH, kH - 40); }},
-        {"a fill inside the edges, off the tiles, then ellipses",
+        {"a fill inside the edges, off the 8-pixel grid, then ellipses",
          [](CDC& dc, Brushes& brushes) {
              dc.BitBlt(13, 21, kW - 30, kH - 50, nullptr, 0, 0, WHITENESS);
              CBrush* pOld = dc.SelectObject(&brushes.lines);

@@ -44,8 +44,8 @@ TEST(BandedRegionTest, EqualsTheRegionAddedOneByOne) {
     }
 }
 
-// A frame's damage: runs of 8 x 8 tiles on a grid, many and scattered, and
-// as many again of arbitrary rectangles that overlap them.
+// Runs of 8 x 8 cells on a grid, many and scattered, and as many again of
+// arbitrary rectangles that overlap them.
 TEST(BandedRegionTest, EqualsTheRegionAddedOneByOneForScatteredRectangles) {
     std::mt19937 random(27);
     for (int round = 0; round < 200; ++round) {
