@@ -9,6 +9,8 @@
 // The least limit that the program starts under.
 inline constexpr rlim_t kLeastFileLimit = 64;
 
-// Raises the soft limit to kLeastFileLimit where the hard limit allows. False
-// when the limit stays below it; *pLimit is then the limit.
-bool AfxEnsureFileLimit(rlim_t* pLimit);
+// Raises the soft limit to kLeastFileLimit where the hard limit allows.
+// False when the limit stays below it, after one line on the standard error
+// that says so, named by the program's file name as called (argv[0], may be
+// null). Call before Qt starts.
+bool AfxEnsureFileLimit(const char* pszCalledAs);

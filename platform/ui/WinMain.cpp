@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <csignal>
-#include <cstdio>
-#include <string>
 
 #include "platform/ui/AfxRes.h"
 #include "platform/ui/CommandLineInfo.h"
@@ -21,13 +19,7 @@
 
 int AfxWinMain(int argc, char* argv[]) {
     AfxOpenStandardStreams();
-    if (rlim_t nLimit = 0; !AfxEnsureFileLimit(&nLimit)) {
-        const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "caromix";
-        std::fprintf(stderr, "%s: only %llu files may be open (ulimit -n); at least %llu are needed\n",
-                     program.substr(program.find_last_of('/') + 1).c_str(), static_cast<unsigned long long>(nLimit),
-                     static_cast<unsigned long long>(kLeastFileLimit));
-        return 1;
-    }
+    if (!AfxEnsureFileLimit(argc > 0 ? argv[0] : nullptr)) return 1;
     // A write into a connection whose other end has gone (a reader of the
     // help text that has ended, an X connection that the server or xkill
     // closed) fails and is reported, rather than end the program by a signal.
