@@ -17,9 +17,8 @@ namespace {
 // False when none is left.
 bool clipToBoth(const Surface& dest, std::int64_t& x, std::int64_t& y, std::int64_t& w, std::int64_t& h,
                 const Surface& src, std::int64_t& xSrc, std::int64_t& ySrc) {
-    const Box to = Box::ofSize(x, y, w, h)
-                       .intersected(Box::of(dest))
-                       .intersected(Box::of(src).translated(x - xSrc, y - ySrc));
+    const Box to =
+        Box::ofSize(x, y, w, h).intersected(Box::of(dest)).intersected(Box::of(src).translated(x - xSrc, y - ySrc));
     if (to.isEmpty()) return false;
     xSrc += to.left - x;
     ySrc += to.top - y;

@@ -94,7 +94,7 @@ struct RES_ICON {
 // folder relative to the executable's, so that an installed tree can be
 // moved; run from its build tree, in its source tree.
 struct RES_DOCUMENTS {
-    const wchar_t* pszInstalled;   // relative to the executable's folder
+    const wchar_t* pszInstalled;  // relative to the executable's folder
     // Absolute; both empty in a program built to be installed only, which
     // then names no folder of the machine it was built on.
     const wchar_t* pszBuildTree;

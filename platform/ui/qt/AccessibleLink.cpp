@@ -13,7 +13,9 @@ QString CAccessibleLink::text(QAccessible::Text t) const {
     }
 }
 
-QStringList CAccessibleLink::actionNames() const { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+QStringList CAccessibleLink::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
 
 void CAccessibleLink::doAction(const QString& actionName) {
     if (actionName == pressAction()) {

@@ -65,8 +65,8 @@ void CloseMainWindow() {
 void SetUnlessHandled(int nSignal, const struct sigaction& action) {
     struct sigaction previous {};
     if (sigaction(nSignal, nullptr, &previous) != 0) return;
-    const bool bHandled = (previous.sa_flags & SA_SIGINFO) != 0 ||
-                          (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN);
+    const bool bHandled =
+        (previous.sa_flags & SA_SIGINFO) != 0 || (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN);
     if (!bHandled) sigaction(nSignal, &action, nullptr);
 }
 }  // namespace

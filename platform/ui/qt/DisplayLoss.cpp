@@ -1,10 +1,10 @@
 #include "platform/ui/qt/DisplayLoss.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
-#include <qpa/qplatformnativeinterface.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -75,8 +75,9 @@ std::string NoDisplayLine(const std::vector<std::string>& toolkitArgs) {
         if (toolkitArgs[i] == "-platform") platform = toolkitArgs[i + 1];
         if (toolkitArgs[i] == "-display") xDisplay = toolkitArgs[i + 1];
     }
-    const bool bTriesWayland = platform.empty() ? !waylandDisplay.empty() || Environment("XDG_SESSION_TYPE") == "wayland"
-                                                : platform.find("wayland") != std::string::npos;
+    const bool bTriesWayland = platform.empty()
+                                   ? !waylandDisplay.empty() || Environment("XDG_SESSION_TYPE") == "wayland"
+                                   : platform.find("wayland") != std::string::npos;
     const bool bTriesX11 = platform.empty() || platform.find("xcb") != std::string::npos;
     if ((bTriesWayland || bTriesX11) && xDisplay.empty() && waylandDisplay.empty())
         return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";

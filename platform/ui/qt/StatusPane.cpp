@@ -16,6 +16,6 @@ void CStatusPane::paintEvent(QPaintEvent* /*pEvent*/) {
     // The text where a framed label puts it: half an 'x' in from the frame.
     const int nIndent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
     style()->drawItemText(&painter, contentsRect().adjusted(nIndent, 0, -nIndent, 0),
-                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
-                          text(), foregroundRole());
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(), text(),
+                          foregroundRole());
 }

@@ -94,7 +94,8 @@ TEST(WinThreadTest, PriorityChoosesTheSchedulingPolicy) {
                 ASSERT_NE(t, nullptr);
                 t->m_bAutoDelete = FALSE;
                 EXPECT_EQ(WaitForSingleObject(t->m_evIdle, INFINITE), WAIT_OBJECT_0);
-                EXPECT_EQ(t->m_nPolicy, c.nPolicy) << "priority " << c.nPriority << ", creator policy " << nCreatorPolicy;
+                EXPECT_EQ(t->m_nPolicy, c.nPolicy)
+                    << "priority " << c.nPriority << ", creator policy " << nCreatorPolicy;
                 t->PostThreadMessage(WM_QUIT, 0, 0);
                 EXPECT_EQ(WaitForSingleObject(t->m_hThread, INFINITE), WAIT_OBJECT_0);
                 delete t;

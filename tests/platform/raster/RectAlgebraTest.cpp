@@ -22,7 +22,7 @@ struct PairCase {
     RECT common;              // kEmpty when a and b share no pixel
     std::int64_t commonArea;  // in pixels, past what a LONG holds where it says so
     RECT around;              // the union: kEmpty when both are empty
-    bool aHoldsB;  // every pixel of b, if it has any, is in a
+    bool aHoldsB;             // every pixel of b, if it has any, is in a
     POINT probe;
     bool probeInA;
 };
@@ -74,6 +74,8 @@ TEST_P(RectPair, EngineBox) {
 // Beyond every coordinate a LONG takes: a side of 2^32 - 1 pixels.
 constexpr std::int64_t kFullSide = std::int64_t(INT_MAX) - INT_MIN;
 
+// The table as written: formatted, a case would take a line for each field.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectPair,
     ::testing::Values(
@@ -101,5 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+// clang-format on
 
 }  // namespace
