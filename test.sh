@@ -35,6 +35,14 @@ done
 . tools/deps.sh
 ensure_packages "${caromix_packages[@]}"
 
+# A whole run from nothing writes about 2.5 GB here (five builds and the
+# package). On a fuller disk it ends in a compiler's or linker's write
+# error, so say first what that error will mean.
+free_mb=$(df -Pm . | awk 'NR == 2 { print $4 }')
+if [ -n "$free_mb" ] && [ "$free_mb" -lt 3000 ]; then
+  echo "test.sh: only $free_mb MB free on this disk; a whole run from nothing writes about 2.5 GB" >&2
+fi
+
 jobs=$(nproc)
 # A test that hangs (a deadlock, a walk that never ends) fails after this
 # many seconds instead of holding the run up.
