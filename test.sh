@@ -35,12 +35,12 @@ done
 . tools/deps.sh
 ensure_packages "${caromix_packages[@]}"
 
-# A whole run from nothing writes about 2.5 GB here (five builds and the
-# package). On a fuller disk it ends in a compiler's or linker's write
-# error, so say first what that error will mean.
+# A whole run from nothing writes about 3 GB (five builds, the package and
+# the compiler's cache). On a fuller disk it ends in a compiler's or
+# linker's write error, so say first what that error will mean.
 free_mb=$(df -Pm . | awk 'NR == 2 { print $4 }')
-if [ -n "$free_mb" ] && [ "$free_mb" -lt 3000 ]; then
-  echo "test.sh: only $free_mb MB free on this disk; a whole run from nothing writes about 2.5 GB" >&2
+if [ -n "$free_mb" ] && [ "$free_mb" -lt 4000 ]; then
+  echo "test.sh: only $free_mb MB free on this disk; a whole run from nothing writes about 3 GB" >&2
 fi
 
 jobs=$(nproc)
